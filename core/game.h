@@ -1,0 +1,100 @@
+// The game state of one program run and the operations that change it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "core/board.h"
+#include "core/game_view.h"
+
+namespace sq {
+
+class Game {
+ public:
+  // Draws an integer in lo..hi inclusive. The default re-seeds a standard
+  // engine from the clock (to the millisecond) on every draw.
+  using RandomDraw = std::function<int(int lo, int hi)>;
+
+  explicit Game(GameView& view);
+
+  // --- state, named as the game names it ---------------------------------
+  BoardBytes Board{};
+  BoardBytes UndoBoard{};
+
+  Byte MoveError = 0;
+  Byte HumanAgain = 0;
+  Byte BoxTaken = 0;
+  Byte ComputerAgain = 0;
+  Byte MoveFound = 0;
+  Byte GameStarted = 0;
+  Byte HelpShown = 0;
+  Byte FirstPlayer = 0;
+
+  std::uint16_t MyScore = 0;
+  std::uint16_t HisScore = 0;
+
+  Byte NetworkGame = 0;
+  Byte IWillConnect = 0;
+  Byte NetTurn = 0;
+  std::array<Byte, 4> LastMove{};  // X, Y, Side, Again
+  std::string PeerAddress;
+
+  std::string PlayerName;
+  std::string AppPath;  // the program's folder, no trailing "/"
+
+  // --- board model ------------------------------------------------------
+  void PopolniPocetnaSostojbaNaMatrica();
+  void DrawBox(int index);
+  void IscrtajSostojbaNaMatrica();
+
+  // --- line placement ---------------------------------------------------
+  void SetSostojbaNaPole(int x, int y, int side, int who);
+  void Greska();
+
+  // --- score and end of game --------------------------------------------
+  void IspisiRezultat();
+  void DaliEKrajNaIgra();
+
+  // --- computer move ----------------------------------------------------
+  void KompjuterIgra();
+  void IgrajEden();
+  void IgrajDva();
+  void IgrajTri();
+  void IgrajCeteri();
+
+  // --- turn rules -------------------------------------------------------
+  // A click out of turn in a network game.
+  bool ClickOutOfTurn() const;
+  // The human player's line, from the copy into UndoBoard to the end of the
+  // computer's answer.
+  void HumanMove(int x, int y, int side);
+  // KompjuterIgra at least once, then again while it took a box.
+  void ComputerLoop();
+  // A fresh 0 or 1 for who begins a game against the computer.
+  Byte DrawFirstPlayer();
+  // "you" or "opponent": who begins the game being started.
+  std::string FirstMoverPicture() const;
+
+  // --- helpers ----------------------------------------------------------
+  std::string ImagePath(const std::string& name) const;  // AppPath/images/name.jpg
+  std::string SoundPath(const std::string& name) const;  // AppPath/sounds/name.wav
+  void SetRandomDraw(RandomDraw draw) { random_ = std::move(draw); }
+  int Random(int lo, int hi) { return random_(lo, hi); }
+  GameView& View() { return view_; }
+
+ private:
+  // Plays a sound; a failure is kept in pending_ so that the change under way
+  // finishes before the error is reported by ReportPendingError().
+  void PlayDeferred(const std::string& path);
+  void ReportPendingError();
+  bool SearchInner(int side);
+
+  GameView& view_;
+  RandomDraw random_;
+  std::exception_ptr pending_;
+};
+
+}  // namespace sq

@@ -1,0 +1,32 @@
+// What the game core needs of the window that shows it.
+#pragma once
+
+#include <string>
+
+namespace sq {
+
+class GameView {
+ public:
+  virtual ~GameView() = default;
+
+  // Plays a WAV file when sounds are on; throws std::exception naming the
+  // file or the device when it cannot.
+  virtual void PlayWAV(const std::string& path) = 0;
+
+  // Loads a picture file into the box control of the given Board index;
+  // throws std::exception naming the file when it cannot.
+  virtual void LoadBoxPicture(int index, const std::string& path) = 0;
+
+  // The two score captions, shown as they are given.
+  virtual void SetScoreCaptions(const std::string& my, const std::string& his) = 0;
+  virtual std::string MyScoreCaption() const = 0;
+  virtual std::string HisScoreCaption() const = 0;
+
+  // Shows the picture message dialog modally in announcement mode.
+  virtual void Announce(const std::string& picturePath) = 0;
+
+  // Enters the finished game into the top-ten table when it qualifies.
+  virtual void GameOver() = 0;
+};
+
+}  // namespace sq
