@@ -90,7 +90,12 @@ class Game {
   // finishes before the error is reported by ReportPendingError().
   void PlayDeferred(const std::string& path);
   void ReportPendingError();
-  bool SearchInner(int side);
+  // SetSostojbaNaPole without reporting a failed move sound (left in pending_).
+  void PlaceLine(int x, int y, int side, int who);
+  // One of the four searches over the inner boxes; true when it drew a line.
+  void SearchInner(int side);
+  // One pass of the scan plan; true when it drew a line.
+  bool RunScan(int scan);
 
   GameView& view_;
   RandomDraw random_;

@@ -27,6 +27,10 @@ class GameView {
 
   // Enters the finished game into the top-ten table when it qualifies.
   virtual void GameOver() = 0;
+
+  // A local line of a network game was accepted and recorded in LastMove;
+  // the window sends it to the peer. Called by Game::HumanMove only.
+  virtual void LocalLineAccepted() {}
 };
 
 }  // namespace sq

@@ -1,0 +1,52 @@
+// Who moves, and the human player's move with the answer it gets.
+#include <utility>
+
+#include "core/game.h"
+
+namespace sq {
+
+bool Game::ClickOutOfTurn() const {
+  if (NetworkGame != 1) return false;
+  return (IWillConnect == 1 && NetTurn == 0) || (IWillConnect == 0 && NetTurn == 1);
+}
+
+void Game::HumanMove(int x, int y, int side) {
+  UndoBoard = Board;
+  PlaceLine(x, y, side, 1);
+  // A failed move sound is reported once the whole turn is done, so the
+  // computer still answers and the peer still hears of the line.
+  std::exception_ptr soundError = std::exchange(pending_, nullptr);
+
+  if (NetworkGame == 1 && MoveError == 0) {
+    LastMove = {static_cast<Byte>(x), static_cast<Byte>(y), static_cast<Byte>(side), BoxTaken};
+    if (IWillConnect == 1)
+      NetTurn = BoxTaken == 1 ? 1 : 0;
+    else
+      NetTurn = BoxTaken == 1 ? 0 : 1;
+    view_.LocalLineAccepted();
+  }
+  if (HumanAgain == 0 && MoveError == 0 && NetworkGame == 0) ComputerLoop();
+
+  if (soundError) std::rethrow_exception(soundError);
+}
+
+void Game::ComputerLoop() {
+  do {
+    KompjuterIgra();
+  } while (ComputerAgain == 1);
+}
+
+Byte Game::DrawFirstPlayer() { return static_cast<Byte>(Random(0, 1)); }
+
+std::string Game::FirstMoverPicture() const {
+  bool humanFirst;
+  if (NetworkGame == 0)
+    humanFirst = FirstPlayer == 0;
+  else if (IWillConnect == 1)
+    humanFirst = FirstPlayer == 0;
+  else
+    humanFirst = FirstPlayer == 1;
+  return humanFirst ? "you" : "opponent";
+}
+
+}  // namespace sq
