@@ -1,0 +1,161 @@
+// The main window: the skin, the buttons, the board's 81 cells, the scores and
+// the two option switches. It owns the game and shows it (sq::GameView).
+//
+// The handlers are split over files by subject:
+//   main.cpp          window, start-up, closing, moving, help, exit, keys
+//   main_layout.cpp   building the controls
+//   main_view.cpp     the sq::GameView side (sounds, box pictures, scores)
+//   main_options.cpp  hints and sounds, sq.ini
+//   main_board.cpp    the board, new game, undo          (turn-flow work)
+//   main_files.cpp    load, save, command line, file type (persistence work)
+//   main_top10.cpp    the top-ten table                  (persistence work)
+//   main_net.cpp      the network transport              (network work)
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/game.h"
+#include "core/game_view.h"
+#include "ui/glint_image.h"
+#include "ui/picture.h"
+
+class QLabel;
+class QKeyEvent;
+class TForm2;
+class TForm3;
+class TForm4;
+class SoundPlayer;
+
+class TForm1 : public QWidget, public sq::GameView {
+  Q_OBJECT
+
+ public:
+  // Builds the window and its cells, then the three dialogs in order
+  // (TForm2, TForm3, TForm4), each owned by this window.
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // --- program-wide state ---------------------------------------------------
+  sq::Game game;
+  sq::Byte HintsOn = 0;
+  sq::Byte SoundOn = 0;
+  // Answer of the last picture question or new-game dialog (1 = yes/OK);
+  // TForm2 and TForm4 set it.
+  sq::Byte ModalYes = 0;
+
+  // --- controls, back to front ----------------------------------------------
+  Picture* imgGore = nullptr;
+  Picture* Image2 = nullptr;
+  QLabel* Label3 = nullptr;
+  Picture* imgMain = nullptr;
+  TGlintImage* imgNew = nullptr;
+  TGlintImage* imgHelp = nullptr;
+  TGlintImage* imgTop10 = nullptr;
+  TGlintImage* imgUndo = nullptr;
+  TGlintImage* imgExit = nullptr;
+  TGlintImage* imgLoad = nullptr;
+  TGlintImage* imgSave = nullptr;
+  QLabel* Label1 = nullptr;
+  TGlintImage* imgClose = nullptr;
+  TGlintImage* imgMinimize = nullptr;
+  Picture* imgDole = nullptr;
+  Picture* imgLevo = nullptr;
+  Picture* imgDesno = nullptr;
+  Picture* imgMyImage = nullptr;
+  Picture* imgHisImage = nullptr;
+  QLabel* lblMyScore = nullptr;
+  QLabel* lblHisScore = nullptr;
+  Picture* imgHint = nullptr;
+  Picture* imgSound = nullptr;
+  // Same index as Board: box (x, y) at x*9 + y. Null after closing.
+  std::array<Picture*, sq::kCells> CellImages{};
+  QTimer Timer1;  // 1000 ms, disabled at start; network play
+
+  TForm2* Form2 = nullptr;  // picture message dialog
+  TForm3* Form3 = nullptr;  // top-ten dialog
+  TForm4* Form4 = nullptr;  // new-game dialog
+
+  // --- sq::GameView (main_view.cpp; GameOver in main_top10.cpp) -------------
+  void PlayWAV(const std::string& path) override;
+  void LoadBoxPicture(int index, const std::string& path) override;
+  void SetScoreCaptions(const std::string& my, const std::string& his) override;
+  std::string MyScoreCaption() const override;
+  std::string HisScoreCaption() const override;
+  void Announce(const std::string& picturePath) override;
+  void GameOver() override;
+
+  // Shows TForm2 with the picture images/<name>.jpg, as a question (no
+  // button shown, yes at 122) or an announcement (yes alone at 155).
+  void AskQuestion(const std::string& picturePath);
+
+  // --- this window (main.cpp) ------------------------------------------------
+  void FormCreate();    // builds the 81 cells
+  void FormActivate();  // the start-up sequence; runs at the first showing only
+  void FormClose();     // sound stopped, options written, cells freed
+  void FormMouseDown(Qt::MouseButton button);  // drags the window
+  void imgExitClick();
+  void imgMinimizeClick();
+  void imgHelpClick();
+  // The keyboard shortcuts; true when the key was one of them.
+  bool FormKeyPress(QKeyEvent* event);
+  bool StartupDone() const { return startupDone_; }
+
+  // --- options (main_options.cpp) --------------------------------------------
+  void ReadINI();
+  void WriteINI();
+  void SrediHintovi();
+  void imgHintClick();
+  void imgSoundClick();
+
+  // --- board, new game, undo (main_board.cpp) --------------------------------
+  void imgMainMouseMove(Picture* sender);
+  void imgMainMouseDown(Picture* sender, Qt::MouseButton button);
+  void imgMainClick(Picture* sender);
+  void imgNewClick();
+  void NovaIgra();
+  void imgUndoClick();
+
+  // --- game files and the file type (main_files.cpp) -------------------------
+  void imgLoadClick();
+  void imgSaveClick();
+  void AppStart();
+  void RegisterGameFileType();  // the start-up's RegisterFileType call
+
+  // --- top ten (main_top10.cpp) ----------------------------------------------
+  void VcitajTop10();
+  void CreateTop10();
+  void imgTop10Click();
+
+  // --- network transport (main_net.cpp) --------------------------------------
+  void StartNetworkTransport();
+  void SendLastMove();
+  void CloseNetwork();
+  void Timer1Timer();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildLayout();  // main_layout.cpp
+  void ConnectHandlers();
+  void CenterOnScreen();
+
+  std::unique_ptr<SoundPlayer> sound_;
+  bool activationQueued_ = false;
+  bool startupDone_ = false;
+  bool closed_ = false;
+  bool reportedShown_ = false;
+  // Moving the window ourselves where the platform refuses a system move.
+  bool dragging_ = false;
+  QPoint dragOffset_;
+};

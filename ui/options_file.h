@@ -1,0 +1,26 @@
+// The options file sq.ini: section "Options", keys "Hints" and "Sound".
+#pragma once
+
+#include <QString>
+
+namespace sq {
+
+struct Options {
+  bool hints = true;   // default when missing or not a number
+  bool sound = false;
+};
+
+// Reads the two keys: decimal, or hexadecimal after 0x; any value other than
+// 0 is on; a missing file, section, key, or a value that is not a number
+// gives the key's default.
+Options ReadOptionsFile(const QString& path);
+
+// Writes "1"/"0" for the two keys, keeping every other section, key and
+// comment; creates the file when missing; no byte-order mark. Throws naming
+// the file when it cannot be written.
+void WriteOptionsFile(const QString& path, const Options& options);
+
+// An integer by the reading rules, or `fallback` when it is not a number.
+long ParseIniInteger(const char* text, long fallback);
+
+}  // namespace sq

@@ -1,0 +1,58 @@
+// A plain picture control: paints one QImage unscaled at its top-left corner.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class Picture : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Picture(QWidget* parent = nullptr);
+
+  // The face on screen. An empty image paints nothing, so whatever lies
+  // behind the control shows through.
+  const QImage& image() const { return image_; }
+  void setImage(const QImage& image);
+  void clearImage() { setImage(QImage()); }
+  bool hasImage() const { return !image_.isNull(); }
+
+  // A screen cursor number (5..9, see screen_cursors.h); 0 is the default
+  // arrow. A number whose cursor is not installed yet shows the default and
+  // takes effect at applyCursor() once the registry holds it.
+  int cursorNumber() const { return cursorNumber_; }
+  void setCursorNumber(int number);
+  void applyCursor();
+
+  // The pop-up hint and whether it is shown; with showHint off no tool-tip.
+  const QString& hint() const { return hint_; }
+  void setHint(const QString& text);
+  bool showHint() const { return showHint_; }
+  void setShowHint(bool show);
+
+  int Tag = 0;
+
+ signals:
+  // A left press and release on the control.
+  void clicked(Picture* sender);
+  // Any button going down on the control.
+  void mouseDown(Picture* sender, Qt::MouseButton button);
+  // The pointer moving over the control (with or without buttons held).
+  void mouseMoved(Picture* sender);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void updateToolTip();
+
+  QImage image_;
+  int cursorNumber_ = 0;
+  QString hint_;
+  bool showHint_ = true;
+  bool leftDown_ = false;
+};

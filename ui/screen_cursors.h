@@ -1,0 +1,29 @@
+// The screen cursors by number: 5 "LEVO", 6 "DESNO", 7 "GORE", 8 "DOLE",
+// 9 "SHOWCURSOR", built from the program's cursor resources.
+#pragma once
+
+#include <QCursor>
+
+namespace sq {
+
+enum ScreenCursorNumber {
+  crDefault = 0,
+  crLevo = 5,
+  crDesno = 6,
+  crGore = 7,
+  crDole = 8,
+  crShowCursor = 9,
+};
+
+// Loads the five cursor pictures with their hot spots and installs them in
+// the order 5..9. Throws naming the resource that cannot be loaded.
+void InstallScreenCursors();
+
+// The installed cursor, or null while the number has none.
+const QCursor* ScreenCursor(int number);
+
+// The hot spot written in a cursor picture's "HotSpot" text ("x,y");
+// (0, 0) when there is none.
+QPoint CursorHotSpot(const QImage& picture);
+
+}  // namespace sq
