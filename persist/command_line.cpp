@@ -1,0 +1,21 @@
+#include "persist/command_line.h"
+
+namespace sq {
+namespace {
+
+// Blanks and the control characters below them; bytes of multi-byte UTF-8
+// sequences are all above 0x7F and never trimmed.
+bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+}  // namespace
+
+std::string JoinArguments(const std::vector<std::string>& arguments) {
+  std::string joined;
+  for (std::size_t i = 1; i < arguments.size(); ++i) joined += arguments[i] + ' ';
+  std::size_t first = 0, last = joined.size();
+  while (first < last && IsTrimmed(joined[first])) ++first;
+  while (last > first && IsTrimmed(joined[last - 1])) --last;
+  return joined.substr(first, last - first);
+}
+
+}  // namespace sq

@@ -1,0 +1,32 @@
+#include "persist/top10_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <stdexcept>
+
+#include "persist/top10_text.h"
+
+namespace sq {
+
+std::optional<Top10Table> ReadTop10File(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw std::runtime_error("Cannot read " + path.toStdString() + ": " +
+                             file.errorString().toStdString());
+  return ParseTop10(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void WriteTop10File(const QString& path, const Top10Table& table) {
+  const std::string text = FormatTop10(table);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size()) ||
+      !file.commit())
+    throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
+                             file.errorString().toStdString());
+}
+
+}  // namespace sq
