@@ -1,0 +1,123 @@
+// The human move with the computer's answer, and the network turn rules.
+#include <gtest/gtest.h>
+
+#include "recording_view.h"
+
+namespace sq::test {
+namespace {
+
+TEST(TurnRules, ALineThatTakesNoBoxIsAnsweredByTheComputer) {
+  GameFixture f;
+  f.game.SetRandomDraw([](int, int) { return 1; });
+  f.game.HumanMove(4, 4, SideLeft);
+  EXPECT_EQ(f.At(4, 4), 1);
+  EXPECT_EQ(f.At(1, 1), 1) << "the computer's left side of (1, 1)";
+  EXPECT_EQ(f.game.ComputerAgain, 0);
+  EXPECT_EQ(f.game.UndoBoard, StartingFrame());
+}
+
+TEST(TurnRules, ARefusedOrTakingLineGetsNoAnswer) {
+  GameFixture f;
+  f.game.HumanMove(0, 4, SideLeft);  // the frame
+  EXPECT_EQ(f.game.MoveError, 1);
+  EXPECT_EQ(f.game.Board, StartingFrame());
+  EXPECT_EQ(f.game.UndoBoard, f.game.Board) << "undo after a refused click changes nothing";
+
+  f.At(4, 4) = 13;
+  f.At(3, 4) = 14;
+  const BoardBytes before = f.game.Board;
+  f.game.HumanMove(4, 4, SideLeft);
+  EXPECT_EQ(f.game.HumanAgain, 1);
+  EXPECT_EQ(f.game.UndoBoard, before);
+  BoardBytes expected = before;
+  expected[BoardIndex(4, 4)] = 255;
+  expected[BoardIndex(3, 4)] = 255;
+  EXPECT_EQ(f.game.Board, expected) << "the computer did not move";
+}
+
+TEST(TurnRules, TheComputerEatsAChainThenPlaysOneMoreLine) {
+  GameFixture f;
+  f.game.SetRandomDraw([](int, int) { return 3; });
+  // A column of three boxes, (5, 1)..(5, 3), walled left and right and closed
+  // at the top: the top box is three-sided, the others open along the column.
+  for (int y = 1; y <= 3; ++y) {
+    f.game.SetSostojbaNaPole(5, y, SideLeft, 1);
+    f.game.SetSostojbaNaPole(5, y, SideRight, 1);
+  }
+  f.game.SetSostojbaNaPole(5, 1, SideTop, 1);
+  ASSERT_EQ(f.At(5, 1), 11);
+  f.view.Clear();
+  f.game.HumanMove(2, 6, SideTop);
+  EXPECT_EQ(f.At(5, 1), 254);
+  EXPECT_EQ(f.At(5, 2), 254);
+  EXPECT_EQ(f.At(5, 3), 254);
+  EXPECT_EQ(f.game.ComputerAgain, 0) << "the loop ends with a line that takes nothing";
+  EXPECT_EQ(f.view.his, "0300");
+}
+
+TEST(TurnRules, NetworkLineIsRecordedAndPassesTheTurn) {
+  struct Case {
+    Byte connect;
+    bool takes;
+    Byte netTurn;
+  };
+  const Case cases[] = {{1, false, 0}, {1, true, 1}, {0, false, 1}, {0, true, 0}};
+  for (const auto& c : cases) {
+    GameFixture f;
+    f.game.NetworkGame = 1;
+    f.game.IWillConnect = c.connect;
+    f.game.NetTurn = c.connect;  // this side's turn
+    if (c.takes) f.At(4, 4) = 13;
+    f.game.HumanMove(4, 4, SideLeft);
+    SCOPED_TRACE("connect " + std::to_string(c.connect) + " takes " + std::to_string(c.takes));
+    EXPECT_EQ(f.game.LastMove, (std::array<Byte, 4>{4, 4, 1, Byte(c.takes ? 1 : 0)}));
+    EXPECT_EQ(f.game.NetTurn, c.netTurn);
+    EXPECT_EQ(f.view.localLines, 1);
+    EXPECT_EQ(f.game.ComputerAgain, 0);
+    int opponent = 0;
+    for (Byte b : f.game.Board) opponent += b == 254;
+    EXPECT_EQ(opponent, 0) << "no computer in a network game";
+
+    // A refused line changes neither LastMove nor NetTurn.
+    const auto last = f.game.LastMove;
+    const Byte turn = f.game.NetTurn;
+    f.game.HumanMove(0, 0, SideLeft);
+    EXPECT_EQ(f.game.LastMove, last);
+    EXPECT_EQ(f.game.NetTurn, turn);
+    EXPECT_EQ(f.view.localLines, 1);
+  }
+}
+
+TEST(TurnRules, ClickOutOfTurnAndWhoBegins) {
+  struct Case {
+    Byte network, connect, netTurn, first;
+    bool outOfTurn;
+    std::string picture;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, false, "you"},      {0, 1, 1, 1, false, "opponent"},
+      {1, 1, 0, 0, true, "you"},       {1, 1, 1, 1, false, "opponent"},
+      {1, 0, 1, 0, true, "opponent"},  {1, 0, 0, 1, false, "you"},
+  };
+  for (const auto& c : cases) {
+    GameFixture f;
+    f.game.NetworkGame = c.network;
+    f.game.IWillConnect = c.connect;
+    f.game.NetTurn = c.netTurn;
+    f.game.FirstPlayer = c.first;
+    EXPECT_EQ(f.game.ClickOutOfTurn(), c.outOfTurn);
+    EXPECT_EQ(f.game.FirstMoverPicture(), c.picture);
+  }
+}
+
+TEST(TurnRules, AFailedMoveSoundStillLetsTheComputerAnswer) {
+  GameFixture f;
+  f.game.SetRandomDraw([](int, int) { return 1; });
+  f.view.failingSound = "standard.wav";
+  EXPECT_THROW(f.game.HumanMove(4, 4, SideLeft), std::runtime_error);
+  EXPECT_EQ(f.At(4, 4), 1);
+  EXPECT_EQ(f.At(1, 1), 1) << "the computer answered before the error was reported";
+}
+
+}  // namespace
+}  // namespace sq::test
