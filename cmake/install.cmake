@@ -1,0 +1,31 @@
+# cmake --install: the program and its data in one folder of their own, a link
+# in bin/, and the desktop entry, icons, MIME type and AppStream metadata.
+include(GNUInstallDirs)
+set(SQUARREL_APP_DIR ${CMAKE_INSTALL_LIBDIR}/squarrel)
+
+install(TARGETS squarrel RUNTIME DESTINATION ${SQUARREL_APP_DIR})
+foreach(folder images sounds scenario)
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/${folder}/ DESTINATION ${SQUARREL_APP_DIR}/${folder}
+          PATTERN ".keep" EXCLUDE)
+endforeach()
+
+# bin/squarrel -> ../lib/squarrel/squarrel; the program finds its data through
+# its own resolved path.
+install(CODE "
+  set(bindir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+  file(MAKE_DIRECTORY \"\${bindir}\")
+  file(RELATIVE_PATH target \"\${bindir}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${SQUARREL_APP_DIR}/squarrel\")
+  file(CREATE_LINK \"\${target}\" \"\${bindir}/squarrel\" SYMBOLIC)
+")
+
+install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/squarrel.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/squarrel-sqg.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/io.github.squarrel.Squarrel.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 32 48 64 128 256)
+  install(FILES ${CMAKE_SOURCE_DIR}/ui/resources/icon/squarrel_${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME squarrel.png)
+endforeach()
