@@ -31,9 +31,14 @@ bool WriteFile(const QString& path, const QByteArray& content) {
   const bool changed = !old.open(QIODevice::ReadOnly) || old.readAll() != content;
   old.close();
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+  // A failed flush must stop the commit (see WriteTop10File).
+  const bool written =
+      file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
+  const QString reason = file.errorString();  // before cancelWriting() replaces it
+  if (!written) file.cancelWriting();
+  if (!written || !file.commit())
     throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
+                             (written ? file.errorString() : reason).toStdString());
   return changed;
 }
 

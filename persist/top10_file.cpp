@@ -21,12 +21,17 @@ std::optional<Top10Table> ReadTop10File(const QString& path) {
 void WriteTop10File(const QString& path, const Top10Table& table) {
   const std::string text = FormatTop10(table);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !file.commit())
+  // commit() alone misses a failed flush of the write buffer and renames the
+  // cut-off file into place (Qt 6.4), so the flush is checked first.
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) ==
+                           static_cast<qint64>(text.size()) &&
+                       file.flush();
+  const QString reason = file.errorString();  // before cancelWriting() replaces it
+  if (!written) file.cancelWriting();
+  if (!written || !file.commit())
     throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
+                             (written ? file.errorString() : reason).toStdString());
 }
 
 }  // namespace sq
