@@ -19,14 +19,16 @@ void LoadArtFonts() {
       throw std::runtime_error("cannot load the font " + path.toStdString() +
                                " (install fonts-dejavu-core)");
     const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
-    if (QString(face).startsWith("DejaVuSansCondensed")) gCondensed = family;
-    else gSans = family;
+    // The condensed faces may share the family name; the stretch picks them.
+    if (!QString(face).startsWith("DejaVuSansCondensed")) gSans = family;
+    else if (family != gSans) gCondensed = family;
   }
 }
 
 QFont ArtFont(int pixelSize, bool bold, bool condensed) {
-  QFont font(condensed ? gCondensed : gSans);
+  QFont font(condensed && !gCondensed.isEmpty() ? gCondensed : gSans);
   font.setPixelSize(pixelSize);
+  if (condensed) font.setStretch(QFont::SemiCondensed);
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));

@@ -53,11 +53,12 @@ QImage SplashButton(const QString& word, const QColor& colour, int seed, bool ov
   fill.setColorAt(1, base.darker(over ? 115 : 135));
   p.setPen(QPen(base.darker(220), 1.5));
   p.setBrush(fill);
-  p.drawPath(Splash(centre, 30, seed));
+  p.drawPath(Splash(centre, 31, seed));
 
-  const bool dark = DarkText(base);
-  int size = word.size() > 5 ? 17 : 20;
-  p.setFont(ArtFont(size));
+  // Text colour follows the normal face, so hovering never flips it.
+  const bool dark = DarkText(colour);
+  const bool wide = word.size() > 5;
+  p.setFont(ArtFont(wide ? 18 : 20, true, wide));
   ShadowText(p, QRectF(0, 0, 85, 85), Qt::AlignCenter, word,
              dark ? QColor(0x0a, 0x0a, 0x10) : palette::kText,
              dark ? QColor(255, 255, 255, 90) : QColor(0, 0, 0, 210));

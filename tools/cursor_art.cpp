@@ -2,6 +2,7 @@
 // white, each with its hot spot in the text entry "HotSpot".
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
 
 #include "art_style.h"
@@ -12,24 +13,24 @@ constexpr int kSize = 32;
 enum Pixel : unsigned char { kClear = 0, kBlack = 1, kWhite = 2 };
 using Bitmap = std::array<std::array<Pixel, kSize>, kSize>;  // [y][x]
 
-// Every clear pixel touching a black one (8 neighbours) turns white.
-void OutlineWhite(Bitmap& b, int x0, int x1) {
-  Bitmap copy = b;
+// Every clear pixel beside a pixel of `of` (4 neighbours) becomes `rim`,
+// within columns x0..x1.
+void Rim(Bitmap& b, Pixel of, Pixel rim, int x0 = 0, int x1 = kSize - 1) {
+  const Bitmap copy = b;
+  const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   for (int y = 0; y < kSize; ++y)
     for (int x = x0; x <= x1; ++x) {
       if (copy[y][x] != kClear) continue;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int nx = x + dx, ny = y + dy;
-          if (nx >= 0 && ny >= 0 && nx < kSize && ny < kSize && copy[ny][nx] == kBlack)
-            b[y][x] = kWhite;
-        }
+      for (const auto& s : steps) {
+        const int nx = x + s[0], ny = y + s[1];
+        if (nx >= 0 && ny >= 0 && nx < kSize && ny < kSize && copy[ny][nx] == of) b[y][x] = rim;
+      }
     }
 }
 
 // The left cursor; the other three direction cursors are its mirror and
 // transposes. A bar white-black-white in columns 8..13, and four arrows on
-// its left, black with a white rim, pointing left.
+// its left, white with a black rim, pointing left.
 Bitmap Levo() {
   Bitmap b{};
   for (int y = 0; y < kSize; ++y) {
@@ -38,11 +39,13 @@ Bitmap Levo() {
     b[y][12] = b[y][13] = kWhite;
   }
   for (int c : {4, 12, 20, 28}) {
-    for (int k = 1; k <= 3; ++k)
-      for (int y = c - (k - 1); y <= c + (k - 1); ++y) b[y][k] = kBlack;
-    for (int x = 4; x <= 6; ++x) b[c][x] = kBlack;
+    // A small solid triangle, tip in column 1, blunt back in column 4.
+    for (int k = 1; k <= 4; ++k) {
+      const int half = std::min(k - 1, 2);
+      for (int y = c - half; y <= c + half; ++y) b[y][k] = kWhite;
+    }
   }
-  OutlineWhite(b, 0, 7);
+  Rim(b, kWhite, kBlack, 0, 6);
   return b;
 }
 
@@ -62,65 +65,49 @@ Bitmap Transpose(const Bitmap& b) {
 
 // A pointing hand, white with a black outline, its index finger tip at 0,0.
 Bitmap Hand() {
-  // Drawn pointing up around the finger tip at the origin, then tilted so
-  // the finger points to the top-left corner.
+  // Drawn pointing up from the finger tip at the origin, everything within
+  // the quarter below the tip, then turned so the finger points at the
+  // top-left corner.
   QPainterPath hand;
-  hand.addRoundedRect(QRectF(-2.6, 0, 5.2, 15), 2.6, 2.6);     // index finger
-  hand.addRoundedRect(QRectF(-2.6, 10, 15, 14), 3.5, 3.5);     // palm
-  hand.addRoundedRect(QRectF(2.4, 8.5, 4.4, 7), 2.2, 2.2);     // middle finger
-  hand.addRoundedRect(QRectF(6.6, 9.5, 4.4, 7), 2.2, 2.2);     // ring finger
-  hand.addRoundedRect(QRectF(10.2, 11, 3.6, 6.5), 1.8, 1.8);   // little finger
-  hand.addRoundedRect(QRectF(-7.5, 13, 7, 4.6), 2.3, 2.3);     // thumb
-  hand.addRect(QRectF(-1, 23, 12.5, 5));                       // cuff
+  hand.addRoundedRect(QRectF(-3, 0, 6, 16), 3, 3);          // index finger
+  hand.addRoundedRect(QRectF(-4.5, 11, 15, 13.5), 4, 4);    // palm
+  hand.addRoundedRect(QRectF(-10, 14, 8, 5.5), 2.7, 2.7);   // thumb
+  hand.addRect(QRectF(-3.5, 24.5, 13, 5));                   // cuff
   hand = hand.simplified();
 
   QImage mask(kSize, kSize, QImage::Format_ARGB32);
   mask.fill(Qt::transparent);
-  {
-    QPainter p(&mask);
-    p.translate(1.6, 1.2);
-    p.rotate(-28);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawPath(hand);
-  }
+  QPainter p(&mask);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(0.6, 0.6);
+  p.rotate(-45);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawPath(hand);
+  p.end();
   Bitmap b{};
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x)
       if (qAlpha(mask.pixel(x, y)) >= 128) b[y][x] = kWhite;
-  // Outline: clear pixels next to the hand turn black; the finger tip pixel
-  // at the hot spot is black too, so the click point is visible.
-  Bitmap out = b;
+  Rim(b, kWhite, kBlack);
+  // The tip itself is the click point: keep it visible.
+  if (b[0][0] == kClear) b[0][0] = kBlack;
+
+  // Creases between the folded fingers and across the wrist.
+  QImage lines(kSize, kSize, QImage::Format_ARGB32);
+  lines.fill(Qt::transparent);
+  p.begin(&lines);
+  p.translate(0.6, 0.6);
+  p.rotate(-45);
+  p.setPen(QPen(Qt::black, 1.1));
+  p.drawLine(QPointF(3.4, 11), QPointF(3.4, 15.5));
+  p.drawLine(QPointF(7, 11), QPointF(7, 15.5));
+  p.drawLine(QPointF(-3.5, 24.6), QPointF(9.5, 24.6));
+  p.end();
   for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      if (b[y][x] != kClear) continue;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int nx = x + dx, ny = y + dy;
-          if ((dx == 0 || dy == 0) && nx >= 0 && ny >= 0 && nx < kSize && ny < kSize &&
-              b[ny][nx] == kWhite)
-            out[y][x] = kBlack;
-        }
-    }
-  out[0][0] = kBlack;
-  // The cuff line across the wrist.
-  {
-    QImage line(kSize, kSize, QImage::Format_ARGB32);
-    line.fill(Qt::transparent);
-    QPainter p(&line);
-    p.translate(1.6, 1.2);
-    p.rotate(-28);
-    p.setPen(QPen(Qt::black, 1.2));
-    p.drawLine(QPointF(-1, 23), QPointF(11.5, 23));
-    p.drawLine(QPointF(2.4, 15.5), QPointF(2.4, 12));
-    p.drawLine(QPointF(6.6, 16.5), QPointF(6.6, 13));
-    p.drawLine(QPointF(10.4, 17), QPointF(10.4, 14));
-    p.end();
-    for (int y = 0; y < kSize; ++y)
-      for (int x = 0; x < kSize; ++x)
-        if (qAlpha(line.pixel(x, y)) >= 140 && out[y][x] == kWhite) out[y][x] = kBlack;
-  }
-  return out;
+    for (int x = 0; x < kSize; ++x)
+      if (qAlpha(lines.pixel(x, y)) >= 128 && b[y][x] == kWhite) b[y][x] = kBlack;
+  return b;
 }
 
 QImage ToImage(const Bitmap& b, int hotX, int hotY) {

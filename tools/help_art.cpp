@@ -127,9 +127,9 @@ QImage Start() {
     p.setFont(ArtFont(15));
     p.setPen(Qt::black);
     p.drawText(QRectF(21, y + 2, 26, 26), Qt::AlignCenter, QString::number(number++));
-    p.setFont(ArtFont(16));
+    p.setFont(ArtFont(15, true, true));
     p.setPen(s.colour);
-    p.drawText(QRectF(56, y, 296, 30), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, s.text);
+    p.drawText(QRectF(56, y, 300, 30), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, s.text);
     y += 46;
   }
   // A row of dots with a few lines, the game in a glance.
