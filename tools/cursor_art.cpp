@@ -38,7 +38,8 @@ Bitmap Levo() {
     b[y][10] = b[y][11] = kBlack;
     b[y][12] = b[y][13] = kWhite;
   }
-  for (int c : {4, 12, 20, 28}) {
+  // One arrow's tip lies on the hot spot row (16).
+  for (int c : {2, 9, 16, 23}) {
     // A small solid triangle, tip in column 1, blunt back in column 4.
     for (int k = 1; k <= 4; ++k) {
       const int half = std::min(k - 1, 2);

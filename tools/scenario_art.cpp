@@ -1,6 +1,8 @@
 // Ready-made positions, each taken from a seeded game of two simple players
 // at a moment when the player is to move, so every one is reachable in play.
 #include <QByteArray>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -69,12 +71,14 @@ const Scenario kScenarios[] = {
      }},
 };
 
-// The first position of the first seeded game that shows what is wanted.
-ScenarioBoard Find(const Scenario& s) {
+// The first position of the first seeded game that shows what is wanted and
+// is not one of the positions already chosen.
+ScenarioBoard Find(const Scenario& s, const std::vector<std::array<std::uint8_t, 100>>& chosen) {
   for (std::uint32_t seed = 1; seed <= 500; ++seed) {
     ScenarioGame game(seed, seed % 2 ? ScenarioBoard::kHuman : ScenarioBoard::kOpponent);
     do {
-      if (game.ToMove() == ScenarioBoard::kHuman && !game.Finished() && s.wanted(game))
+      if (game.ToMove() == ScenarioBoard::kHuman && !game.Finished() && s.wanted(game) &&
+          std::find(chosen.begin(), chosen.end(), game.Board().GameRecord("Scenario")) == chosen.end())
         return game.Board();
     } while (game.PlayTurn());
   }
@@ -83,8 +87,10 @@ ScenarioBoard Find(const Scenario& s) {
 }  // namespace
 
 void MakeScenarios(ArtOutput& out) {
+  std::vector<std::array<std::uint8_t, 100>> chosen;
   for (const Scenario& s : kScenarios) {
-    const auto record = Find(s).GameRecord("Scenario");
+    const auto record = Find(s, chosen).GameRecord("Scenario");
+    chosen.push_back(record);
     out.bytes(QString("data/scenario/") + s.file,
               QByteArray(reinterpret_cast<const char*>(record.data()), qsizetype(record.size())));
   }
