@@ -20,15 +20,22 @@
 
 #include "core/game.h"
 #include "core/game_view.h"
+#include "persist/game_record.h"
+#include "persist/top10_table.h"
 #include "ui/glint_image.h"
 #include "ui/picture.h"
 
+class QFileDialog;
 class QLabel;
 class QKeyEvent;
 class TForm2;
 class TForm3;
 class TForm4;
 class SoundPlayer;
+namespace sq::net {
+class NetLink;
+struct Message;
+}  // namespace sq::net
 
 class TForm1 : public QWidget, public sq::GameView {
   Q_OBJECT
@@ -87,6 +94,8 @@ class TForm1 : public QWidget, public sq::GameView {
   std::string HisScoreCaption() const override;
   void Announce(const std::string& picturePath) override;
   void GameOver() override;
+  // An accepted local line of a network game: sends LastMove (main_board.cpp).
+  void LocalLineAccepted() override;
 
   // Shows TForm2 with the picture images/<name>.jpg, as a question (no
   // button shown, yes at 122) or an announcement (yes alone at 155).
@@ -95,8 +104,9 @@ class TForm1 : public QWidget, public sq::GameView {
   // --- this window (main.cpp) ------------------------------------------------
   void FormCreate();    // builds the 81 cells
   void FormActivate();  // the start-up sequence; runs at the first showing only
-  void FormClose();     // sound stopped, options written, cells freed
-  void FormMouseDown(Qt::MouseButton button);  // drags the window
+  void FormClose();     // sound stopped, network closed, options written, cells freed
+  // Drags the window; globalPos is where the button went down.
+  void FormMouseDown(Qt::MouseButton button, QPointF globalPos);
   void imgExitClick();
   void imgMinimizeClick();
   void imgHelpClick();
@@ -120,12 +130,24 @@ class TForm1 : public QWidget, public sq::GameView {
   void imgUndoClick();
 
   // --- game files and the file type (main_files.cpp) -------------------------
+  // Every save and load goes through this record; a save leaves bytes 91..99
+  // as the last load put them.
+  sq::GameRecord GameBuffer{};
+  // Set while a game file named on the command line is pending.
+  sq::Byte FromCommandLine = 0;
+  // The load and save dialogs, made at their first use.
+  QFileDialog* OpenDialog1 = nullptr;
+  QFileDialog* SaveDialog1 = nullptr;
   void imgLoadClick();
   void imgSaveClick();
   void AppStart();
   void RegisterGameFileType();  // the start-up's RegisterFileType call
+  // Makes the record in GameBuffer the running game.
+  void ApplyGameBuffer();
 
   // --- top ten (main_top10.cpp) ----------------------------------------------
+  // Name of rank 1, score of rank 1, ..., as the file holds them.
+  sq::Top10Table Top10{};
   void VcitajTop10();
   void CreateTop10();
   void imgTop10Click();
@@ -135,6 +157,13 @@ class TForm1 : public QWidget, public sq::GameView {
   void SendLastMove();
   void CloseNetwork();
   void Timer1Timer();
+  void ClientSocketConnect();                     // connecting side: connected
+  void ClientSocketError(const QString& reason);  // connecting side: it failed
+  void ClientSocketRead();                        // connecting side: bytes arrived
+  void ServerSocketClientConnect();               // waiting side: a peer joined
+  void ServerSocketClientRead();                  // waiting side: bytes arrived
+  void ServerSocketClientDisconnect();            // the peer's connection closed
+  sq::net::NetLink* NetworkLink();                // made on first use
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -158,4 +187,14 @@ class TForm1 : public QWidget, public sq::GameView {
   // Moving the window ourselves where the platform refuses a system move.
   bool dragging_ = false;
   QPoint dragOffset_;
+
+  // Network play (main_net.cpp).
+  void ConnectedTo(const QString& hostName, unsigned serial);
+  void ReadPeerMessages();
+  bool HandlePeerMessage(const sq::net::Message& message);
+  void RejectPeer(const std::string& why);
+  sq::net::NetLink* netLink_ = nullptr;
+  int netBusy_ = 0;         // the peer's messages wait while this is above 0
+  bool netGameOn_ = false;  // a game has started on the open connection
+  unsigned netSerial_ = 0;  // counts connections, so a late lookup is dropped
 };

@@ -31,6 +31,9 @@ class Picture : public QWidget {
   bool showHint() const { return showHint_; }
   void setShowHint(bool show);
 
+  // Screen position of the last button press on the control.
+  QPointF lastPressGlobal() const { return lastPressGlobal_; }
+
   int Tag = 0;
 
  signals:
@@ -55,4 +58,5 @@ class Picture : public QWidget {
   QString hint_;
   bool showHint_ = true;
   bool leftDown_ = false;
+  QPointF lastPressGlobal_;
 };

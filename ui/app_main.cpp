@@ -1,0 +1,15 @@
+// The program: the main window (which creates the three dialogs) and the event loop.
+#include <QApplication>
+
+#include "ui/main.h"
+#include "ui/program_resources.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("squarrel"));
+  InitSquarrelResources();
+  QApplication::setWindowIcon(ProgramIcon());
+  TForm1 form1;
+  form1.show();
+  return app.exec();
+}

@@ -1,0 +1,56 @@
+// The hints and sounds options and their file, sq.ini.
+#include "persist/data_paths.h"
+#include "ui/jpeg_loader.h"
+#include "ui/main.h"
+#include "ui/options_file.h"
+
+namespace {
+QString OptionsPath(const sq::Game& game) {
+  return sq::OptionsFilePath(QString::fromStdString(game.AppPath));
+}
+}  // namespace
+
+void TForm1::ReadINI() {
+  const sq::Options options = sq::ReadOptionsFile(OptionsPath(game));
+  HintsOn = options.hints ? 1 : 0;
+  SoundOn = options.sound ? 1 : 0;
+  imgSound->setImage(sq::LoadJpeg(game.ImagePath(SoundOn ? "soundon" : "soundoff")));
+  imgHint->setImage(sq::LoadJpeg(game.ImagePath(HintsOn ? "hintson" : "hintsoff")));
+  SrediHintovi();
+}
+
+void TForm1::WriteINI() {
+  sq::WriteOptionsFile(OptionsPath(game), sq::Options{HintsOn != 0, SoundOn != 0});
+}
+
+void TForm1::SrediHintovi() {
+  for (Picture* control : {static_cast<Picture*>(imgNew), static_cast<Picture*>(imgUndo),
+                           static_cast<Picture*>(imgLoad), static_cast<Picture*>(imgSave),
+                           static_cast<Picture*>(imgTop10), static_cast<Picture*>(imgHelp),
+                           static_cast<Picture*>(imgExit), imgHint, imgSound}) {
+    control->setShowHint(HintsOn != 0);
+  }
+}
+
+void TForm1::imgHintClick() {
+  PlayWAV(game.SoundPath("squarrel"));
+  if (HintsOn) {
+    HintsOn = 0;
+    imgHint->setImage(sq::LoadJpeg(game.ImagePath("hintsoff")));
+  } else {
+    HintsOn = 1;
+    imgHint->setImage(sq::LoadJpeg(game.ImagePath("hintson")));
+  }
+  SrediHintovi();
+}
+
+void TForm1::imgSoundClick() {
+  PlayWAV(game.SoundPath("squarrel"));
+  if (SoundOn) {
+    SoundOn = 0;
+    imgSound->setImage(sq::LoadJpeg(game.ImagePath("soundoff")));
+  } else {
+    SoundOn = 1;
+    imgSound->setImage(sq::LoadJpeg(game.ImagePath("soundon")));
+  }
+}
