@@ -84,7 +84,7 @@ std::string DesktopEntryText(const std::string& name, const std::string& program
       "Exec=" + QuoteExecArgument(program) + " %f\n";
   if (!iconName.empty()) text += "Icon=" + StringValueEscaped(iconName) + "\n";
   text += "MimeType=" + mimeType + ";\n"
-          "NoDisplay=true\n"
+          "Categories=Game;BoardGame;\n"
           "Terminal=false\n";
   return text;
 }

@@ -17,8 +17,9 @@ std::string QuoteExecArgument(const std::string& argument);
 std::string MimePackageXml(const std::string& mimeType, const std::string& glob,
                            const std::string& comment, const std::string& iconName);
 
-// A desktop entry that opens one file of `mimeType` with `program`. It stays
-// out of the menus: it only ties the file type to the program.
+// A desktop entry that opens one file of `mimeType` with `program`. It is a
+// full game entry, not a hidden one: an installed copy's entry of the same
+// name would otherwise vanish from the menus behind it.
 std::string DesktopEntryText(const std::string& name, const std::string& program,
                              const std::string& iconName, const std::string& mimeType);
 
