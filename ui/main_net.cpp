@@ -1,8 +1,216 @@
-// The network transport of the main window.
-// filled in by the network work
+// The network transport of the main window: setting up and closing the
+// connection, the messages from the peer, sending the local lines, and the
+// timer that closes announcements in a network game.
+#include <QFile>
+#include <QHostInfo>
+#include <QMessageBox>
+#include <stdexcept>
+
+#include "core/network_play.h"
+#include "net/net_link.h"
+#include "net/network_port.h"
+#include "net/peer_address.h"
+#include "persist/data_paths.h"
+#include "ui/dialog.h"
+#include "ui/guarded.h"
 #include "ui/main.h"
 
-void TForm1::StartNetworkTransport() {}
-void TForm1::SendLastMove() {}
-void TForm1::CloseNetwork() {}
-void TForm1::Timer1Timer() {}
+namespace {
+
+using sq::net::NetLink;
+
+// Holds back the peer's messages while a step that may open a dialog runs,
+// and hands over what came meanwhile once it is done.
+class NetBusy {
+ public:
+  NetBusy(int& counter) : counter_(counter) { ++counter_; }
+  ~NetBusy() { --counter_; }
+  NetBusy(const NetBusy&) = delete;
+  NetBusy& operator=(const NetBusy&) = delete;
+
+ private:
+  int& counter_;
+};
+
+// The name a reverse lookup found, or nothing: the lookup answers with the
+// address itself when no name is known.
+QString PeerName(const QHostInfo& info, const QHostAddress& address) {
+  if (info.error() != QHostInfo::NoError) return QString();
+  const QString name = info.hostName();
+  if (name.isEmpty() || QHostAddress(name) == address) return QString();
+  return name;
+}
+
+}  // namespace
+
+NetLink* TForm1::NetworkLink() {
+  if (netLink_) return netLink_;
+  netLink_ = new NetLink(this);
+  connect(netLink_, &NetLink::Connected, this, [this] { sq::Guarded([this] { ClientSocketConnect(); }); });
+  connect(netLink_, &NetLink::ConnectFailed, this,
+          [this](const QString& reason) { sq::Guarded([&] { ClientSocketError(reason); }); });
+  connect(netLink_, &NetLink::PeerJoined, this, [this] { sq::Guarded([this] { ServerSocketClientConnect(); }); });
+  connect(netLink_, &NetLink::DataArrived, this, [this] {
+    sq::Guarded([this] {
+      if (netLink_->role() == NetLink::Role::Waiting) {
+        ServerSocketClientRead();
+      } else {
+        ClientSocketRead();
+      }
+    });
+  });
+  connect(netLink_, &NetLink::PeerClosed, this, [this] { sq::Guarded([this] { ServerSocketClientDisconnect(); }); });
+  return netLink_;
+}
+
+void TForm1::StartNetworkTransport() {
+  NetLink* link = NetworkLink();
+  const bool connecting = game.IWillConnect == 1;
+  if (ModalYes != 1) {
+    // The dialog was cancelled: what is open stays, unless the role under it
+    // was changed (the role takes effect at once), which would turn the turn
+    // rule around in the middle of a game.
+    const NetLink::Role role = link->role();
+    if ((role == NetLink::Role::Waiting && connecting) || (role == NetLink::Role::Connecting && !connecting)) {
+      CloseNetwork();
+    }
+    return;
+  }
+
+  const QString ini = sq::OptionsFilePath(QString::fromStdString(game.AppPath));
+  const quint16 port = sq::net::ReadNetworkPort(QFile::encodeName(ini).toStdString());
+  if (connecting) {
+    // A new game from this side is a new connection, which begins with its
+    // start message.
+    CloseNetwork();
+    const auto address = sq::net::ParseDottedAddress(game.PeerAddress);
+    if (!address) {
+      throw std::runtime_error("Cannot connect to \"" + game.PeerAddress +
+                               "\": not an IPv4 address (four numbers 0..255 with dots between)");
+    }
+    ++netSerial_;
+    link->ConnectTo(*address, port);
+    return;
+  }
+  // The waiting side keeps a peer it already has; the peer starts the next
+  // game by connecting again.
+  if (link->role() != NetLink::Role::Waiting) netGameOn_ = false;
+  QString error;
+  if (!link->Listen(port, &error)) {
+    netGameOn_ = false;
+    throw std::runtime_error("Cannot wait for a connection on port " + std::to_string(port) + ": " +
+                             error.toStdString());
+  }
+}
+
+void TForm1::CloseNetwork() {
+  ++netSerial_;
+  netGameOn_ = false;
+  if (netLink_) netLink_->Close();
+}
+
+void TForm1::SendLastMove() {
+  // Lines played before the peer's game has started stay on this board.
+  if (!netGameOn_ || !netLink_ || !netLink_->HasPeer()) return;
+  netLink_->Send(game.LastMove.data(), game.LastMove.size());
+}
+
+void TForm1::Timer1Timer() {
+  // An announcement (no "no" button) closes itself in a network game: no
+  // sound, and ModalYes stays as the opening left it (0).
+  if (game.NetworkGame != 0 && Form2->isVisible() && Form2->imgNo->isHidden()) {
+    Form2->done(QDialog::Rejected);
+  }
+}
+
+void TForm1::ClientSocketConnect() {
+  // The peer's moves wait until the game has started here.
+  ++netBusy_;
+  const QHostAddress address = netLink_->PeerHostAddress();
+  const unsigned serial = netSerial_;
+  // The reverse lookup runs in the background; the window goes on meanwhile.
+  QHostInfo::lookupHost(address.toString(), this, [this, address, serial](const QHostInfo& info) {
+    sq::Guarded([&] { ConnectedTo(PeerName(info, address), serial); });
+    --netBusy_;
+    ReadPeerMessages();
+  });
+}
+
+void TForm1::ConnectedTo(const QString& hostName, unsigned serial) {
+  if (serial != netSerial_) return;  // a connection given up since
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Squarrel"), QStringLiteral("Connected to: ") + hostName,
+                  QMessageBox::Ok, this);
+  box.exec();
+  // The connection may have gone while the box was open.
+  if (serial != netSerial_ || !netLink_->HasPeer()) return;
+
+  const sq::Byte first = sq::DrawNetworkFirstPlayer(game);
+  netLink_->Send(&first, 1);
+  netGameOn_ = true;
+  NovaIgra();
+}
+
+void TForm1::ClientSocketError(const QString& reason) {
+  const QString ini = sq::OptionsFilePath(QString::fromStdString(game.AppPath));
+  const quint16 port = sq::net::ReadNetworkPort(QFile::encodeName(ini).toStdString());
+  throw std::runtime_error("Cannot connect to " + game.PeerAddress + " (port " + std::to_string(port) +
+                           "): " + reason.toStdString());
+}
+
+void TForm1::ServerSocketClientConnect() {
+  // A new peer: its game starts with its start message.
+  netGameOn_ = false;
+}
+
+void TForm1::ServerSocketClientRead() { ReadPeerMessages(); }
+
+void TForm1::ClientSocketRead() { ReadPeerMessages(); }
+
+void TForm1::ServerSocketClientDisconnect() {
+  // Board, scores and NetTurn stay; what the peer sent before it left is
+  // still played.
+  ReadPeerMessages();
+}
+
+void TForm1::ReadPeerMessages() {
+  if (netBusy_ > 0 || !netLink_) return;  // the step under way reads on when done
+  NetBusy busy(netBusy_);
+  while (netLink_) {
+    const auto message = netLink_->Next();
+    if (!message) break;
+    bool goOn = true;
+    sq::Guarded([&] { goOn = HandlePeerMessage(*message); });
+    if (!goOn) break;
+  }
+}
+
+bool TForm1::HandlePeerMessage(const sq::net::Message& message) {
+  const sq::NetRole role =
+      netLink_->role() == NetLink::Role::Waiting ? sq::NetRole::Waiting : sq::NetRole::Connecting;
+  if (message.kind == sq::net::Message::Kind::Start) {
+    if (!sq::StartMessageValid(message.first)) {
+      RejectPeer("start message " + std::to_string(message.first) + ": only 0 and 1 are defined");
+      return false;
+    }
+    sq::ApplyStartMessage(game, message.first);
+    netGameOn_ = true;
+    NovaIgra();
+    return true;
+  }
+  const sq::PeerMoveFault fault =
+      netGameOn_ ? sq::CheckPeerMove(game, role, message.move) : sq::PeerMoveFault::NoGame;
+  if (fault != sq::PeerMoveFault::None) {
+    RejectPeer(sq::DescribePeerMoveFault(fault, message.move));
+    return false;
+  }
+  sq::ApplyPeerMove(game, role, message.move);
+  return true;
+}
+
+void TForm1::RejectPeer(const std::string& why) {
+  // Nothing more is read from this peer; the waiting side goes on listening.
+  netLink_->DropPeer();
+  netGameOn_ = false;
+  sq::ReportError(QString::fromStdString("The other program sent an invalid message (" + why +
+                                         "); the connection is closed."));
+}

@@ -1,0 +1,406 @@
+// Real main windows playing over loopback: two programs against each other,
+// and one program against a stand-in peer that sends what it likes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <memory>
+#include <random>
+
+#include "core/network_play.h"
+#include "net/net_link.h"
+#include "tests/net/net_window_support.h"
+#include "ui/dialog.h"
+#include "ui/guarded.h"
+
+namespace sq::test {
+namespace {
+
+using Bytes = std::vector<Byte>;
+
+// A mark of one side is the other mark on the other side.
+bool Mirrored(const BoardBytes& a, const BoardBytes& b) {
+  for (int i = 0; i < kCells; ++i) {
+    const Byte m = a[i] == kHumanMark ? kOpponentMark : a[i] == kOpponentMark ? kHumanMark : a[i];
+    if (m != b[i]) return false;
+  }
+  return true;
+}
+
+void BecomeWaiting(NetForm& f) {
+  f.game.NetworkGame = 1;
+  f.game.IWillConnect = 0;
+  f.ModalYes = 1;  // the new-game dialog was confirmed
+  f.Timer1.start();
+  sq::Guarded([&] { f.StartNetworkTransport(); });
+}
+
+void BecomeConnecting(NetForm& f, const std::string& address, int firstPlayer) {
+  f.game.NetworkGame = 1;
+  f.game.IWillConnect = 1;
+  f.game.PeerAddress = address;
+  f.game.SetRandomDraw([firstPlayer](int, int) { return firstPlayer; });
+  f.ModalYes = 1;
+  f.Timer1.start();
+  sq::Guarded([&] { f.StartNetworkTransport(); });
+}
+
+class NetWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    port = FreePort();
+    WriteNetworkPort(port);
+  }
+  quint16 port = 0;
+  DialogWatcher dialogs;
+  ErrorLog errors;
+};
+
+// --- two programs -------------------------------------------------------------
+
+TEST_F(NetWindows, TwoProgramsPlayAWholeGame) {
+  for (int firstPlayer : {0, 1}) {
+    SCOPED_TRACE("FirstPlayer " + std::to_string(firstPlayer));
+    NetForm waiting, connecting;
+    waiting.Start();
+    connecting.Start();
+    BecomeWaiting(waiting);
+    BecomeConnecting(connecting, "127.0.0.1", firstPlayer);
+    ASSERT_TRUE(WaitUntil([&] { return waiting.game.GameStarted == 1 && connecting.game.GameStarted == 1; }));
+    ASSERT_EQ(waiting.game.FirstPlayer, firstPlayer);
+    EXPECT_EQ(connecting.game.NetTurn, firstPlayer == 0 ? 1 : 0);
+    EXPECT_EQ(waiting.game.NetTurn, connecting.game.NetTurn);
+    EXPECT_EQ(dialogs.Announced(connecting), QStringList{firstPlayer == 0 ? "you" : "opponent"});
+    EXPECT_EQ(dialogs.Announced(waiting), QStringList{firstPlayer == 0 ? "opponent" : "you"});
+    ASSERT_FALSE(dialogs.messageBoxes.isEmpty());
+    EXPECT_TRUE(dialogs.messageBoxes.last().startsWith("Connected to: ")) << dialogs.messageBoxes.last().toStdString();
+
+    std::mt19937 rng(firstPlayer + 11);
+    int lines = 0;
+    while (true) {
+      NetForm& mover = connecting.game.NetTurn == 1 ? connecting : waiting;
+      NetForm& other = &mover == &connecting ? waiting : connecting;
+      const auto free = FreeLines(mover.game.Board);
+      if (free.empty()) break;
+      const auto [x, y, side] = free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(rng)];
+      const BoardBytes before = other.game.Board;
+      mover.Click(x, y, side);
+      ASSERT_EQ(mover.game.MoveError, 0);
+      ASSERT_TRUE(WaitUntil([&] { return other.game.Board != before; })) << "line " << lines;
+      ++lines;
+      ASSERT_TRUE(Mirrored(mover.game.Board, other.game.Board)) << "line " << lines;
+      ASSERT_EQ(mover.game.NetTurn, other.game.NetTurn) << "line " << lines;
+      ASSERT_EQ(mover.lblMyScore->text(), other.lblHisScore->text());
+      ASSERT_EQ(mover.lblHisScore->text(), other.lblMyScore->text());
+    }
+    EXPECT_EQ(lines, 144);
+    EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
+    const bool connectingWon = connecting.game.MyScore > connecting.game.HisScore;
+    EXPECT_EQ(connecting.lblMyScore->text().toInt() + connecting.lblHisScore->text().toInt(), 8100);
+    EXPECT_EQ(dialogs.Announced(connecting).last(), connectingWon ? "mygame" : "hisgame");
+    EXPECT_EQ(dialogs.Announced(waiting).last(), connectingWon ? "hisgame" : "mygame");
+    EXPECT_EQ(connecting.ModalYes, 0);
+    EXPECT_EQ(waiting.ModalYes, 0);
+    // Every announcement closed by itself, at a tick of Timer1.
+    EXPECT_EQ(dialogs.AnnouncementsLeftOpen(), 0);
+    EXPECT_EQ(connecting.Timer1.interval(), 1000);
+    dialogs.showings.clear();
+  }
+}
+
+// --- one program and a stand-in peer ----------------------------------------------
+
+// A raw connection to the waiting window.
+struct RawPeer {
+  std::unique_ptr<QTcpSocket> socket = std::make_unique<QTcpSocket>();
+  bool Connect(quint16 port) {
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    return WaitUntil([&] { return socket->state() == QAbstractSocket::ConnectedState; });
+  }
+  void Send(const Bytes& bytes) {
+    socket->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    socket->flush();
+  }
+  void SendByteByByte(const Bytes& bytes) {
+    for (Byte b : bytes) {
+      Send({b});
+      WaitUntil([] { return false; }, 5);
+    }
+  }
+  bool ClosedByThePeer() {
+    return WaitUntil([&] { return socket->state() == QAbstractSocket::UnconnectedState; });
+  }
+};
+
+class WaitingWindow : public NetWindows {
+ protected:
+  void SetUp() override {
+    NetWindows::SetUp();
+    form.Start();
+    BecomeWaiting(form);
+  }
+  // A peer connected with its start message, the game started here.
+  std::unique_ptr<RawPeer> Join(Bytes start = {0}) {
+    auto peer = std::make_unique<RawPeer>();
+    EXPECT_TRUE(peer->Connect(port));
+    const std::size_t shown = dialogs.showings.size();
+    peer->Send(start);
+    EXPECT_TRUE(WaitUntil([&] { return dialogs.showings.size() > shown && dialogs.showings.back().hiddenAt >= 0; }));
+    return peer;
+  }
+  NetForm form;
+};
+
+TEST_F(WaitingWindow, MovesArriveSplitAndJoined) {
+  auto peer = Join({0});
+  EXPECT_EQ(form.game.Board, StartingFrame());
+  EXPECT_EQ(form.game.NetTurn, 1) << "start message 0: the connecting peer moves first";
+  EXPECT_EQ(dialogs.Announced(form), QStringList{"opponent"});
+
+  // Refused here while the peer is to move, with the error sound.
+  form.sounds.clear();
+  form.Click(5, 5, SideLeft);
+  EXPECT_EQ(form.game.MoveError, 1);
+  EXPECT_EQ(form.sounds, QStringList{"errorwav.wav"});
+  EXPECT_EQ(form.game.Board, StartingFrame());
+
+  peer->SendByteByByte({0, 0, SideRight, 0});
+  ASSERT_TRUE(WaitUntil([&] { return form.game.NetTurn == 0; }));
+  EXPECT_EQ(form.game.Board[BoardIndex(0, 0)], 11);
+  EXPECT_EQ(form.game.Board[BoardIndex(1, 0)], 5);
+  EXPECT_FALSE(form.sounds.contains("standard.wav")) << "the peer's line makes no sound";
+
+  form.Click(5, 5, SideLeft);
+  ASSERT_EQ(form.game.MoveError, 0);
+  EXPECT_EQ(form.game.NetTurn, 1);
+  ASSERT_TRUE(WaitUntil([&] { return peer->socket->bytesAvailable() >= 4; }));
+  EXPECT_EQ(peer->socket->readAll(), QByteArray("\x05\x05\x01\x00", 4)) << "the local line, sent as LastMove";
+
+  // A box for the peer, which moves again, then its next line: one write.
+  peer->Send({0, 0, SideBottom, 1, 7, 7, SideLeft, 0});
+  ASSERT_TRUE(WaitUntil([&] { return form.game.NetTurn == 0; }));
+  EXPECT_EQ(form.game.Board[BoardIndex(0, 0)], kOpponentMark);
+  EXPECT_EQ(form.game.Board[BoardIndex(7, 7)], 1);
+  EXPECT_EQ(form.lblHisScore->text(), "0100");
+  EXPECT_EQ(form.game.LastMove, (std::array<Byte, 4>{7, 7, SideLeft, 0}));
+
+  // Undo in a network game only plays its sound.
+  const BoardBytes before = form.game.Board;
+  form.sounds.clear();
+  sq::Guarded([&] { form.imgUndoClick(); });
+  EXPECT_EQ(form.sounds, QStringList{"squarrel.wav"});
+  EXPECT_EQ(form.game.Board, before);
+
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
+  EXPECT_EQ(form.ModalYes, 0);
+}
+
+TEST_F(WaitingWindow, AStartMessageInTheMiddleOfAGameStartsAnother) {
+  auto peer = Join({0});
+  peer->Send({4, 4, SideLeft, 0});
+  ASSERT_TRUE(WaitUntil([&] { return form.game.NetTurn == 0; }));
+  ASSERT_NE(form.game.Board, StartingFrame());
+
+  // The peer's new game is a new connection; it may be seen before the
+  // old one's close.
+  peer->socket->close();
+  auto again = Join({1});
+  EXPECT_EQ(form.game.Board, StartingFrame());
+  EXPECT_EQ(form.game.FirstPlayer, 1);
+  EXPECT_EQ(form.game.NetTurn, 0) << "start message 1: this side moves first";
+  EXPECT_EQ(dialogs.Announced(form), (QStringList{"opponent", "you"}));
+  form.Click(2, 2, SideTop);
+  EXPECT_EQ(form.game.MoveError, 0);
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
+  EXPECT_EQ(dialogs.AnnouncementsLeftOpen(), 0);
+}
+
+TEST_F(WaitingWindow, InvalidInputNeverTouchesTheBoard) {
+  std::mt19937 rng(7);
+  Bytes noise(64);
+  for (Byte& b : noise) b = static_cast<Byte>(rng());
+  struct Case {
+    const char* name;
+    Bytes start;
+    Bytes before;       // valid moves of the peer first
+    bool localMove;     // then a line of this side
+    Bytes bad;
+    const char* fault;  // part of the reported text
+  } cases[] = {
+      {"column out of range", {0}, {}, false, {9, 0, SideLeft, 0}, "out of range"},
+      {"side out of range", {0}, {}, false, {4, 4, 5, 0}, "out of range"},
+      {"again out of range", {0}, {}, false, {4, 4, SideLeft, 2}, "out of range"},
+      {"a frame line", {0}, {}, false, {0, 4, SideLeft, 0}, "already drawn"},
+      {"a drawn line", {0}, {4, 4, SideLeft, 0}, true, {3, 4, SideRight, 0}, "already drawn"},
+      {"out of turn", {0}, {4, 4, SideLeft, 0}, false, {2, 2, SideLeft, 0}, "not the peer's turn"},
+      {"out of turn from the start", {1}, {}, false, {2, 2, SideLeft, 0}, "not the peer's turn"},
+      {"Again without a box", {0}, {}, false, {4, 4, SideLeft, 1}, "Again"},
+      {"random bytes", {0}, {}, false, noise, "move"},
+      {"an unknown start message", {}, {}, false, {7, 4, 4, 1, 0}, "start message 7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<RawPeer> peer;
+    if (c.start.empty()) {
+      peer = std::make_unique<RawPeer>();
+      ASSERT_TRUE(peer->Connect(port));
+    } else {
+      peer = Join(c.start);
+    }
+    if (!c.before.empty()) {
+      peer->Send(c.before);
+      ASSERT_TRUE(WaitUntil([&] { return form.game.NetTurn == 0; }));
+    }
+    if (c.localMove) {
+      form.Click(6, 6, SideLeft);
+      ASSERT_EQ(form.game.NetTurn, 1);
+    }
+    const BoardBytes board = form.game.Board;
+    const Byte turn = form.game.NetTurn, started = form.game.GameStarted;
+    const QString my = form.lblMyScore->text(), his = form.lblHisScore->text();
+    errors.texts.clear();
+
+    peer->Send(c.bad);
+    EXPECT_TRUE(peer->ClosedByThePeer());
+    WaitUntil([] { return false; }, 50);  // anything that might still come
+    EXPECT_EQ(form.game.Board, board);
+    EXPECT_EQ(form.game.NetTurn, turn);
+    EXPECT_EQ(form.game.GameStarted, started);
+    EXPECT_EQ(form.lblMyScore->text(), my);
+    EXPECT_EQ(form.lblHisScore->text(), his);
+    ASSERT_EQ(errors.texts.size(), 1) << "reported once";
+    EXPECT_TRUE(errors.texts[0].contains(c.fault)) << errors.texts[0].toStdString();
+  }
+  // Still waiting: the next peer plays.
+  auto peer = Join({0});
+  peer->Send({4, 4, SideLeft, 0});
+  EXPECT_TRUE(WaitUntil([&] { return form.game.Board[BoardIndex(4, 4)] == 1; }));
+}
+
+TEST_F(WaitingWindow, ASecondPeerIsTurnedAwayWithoutTouchingTheGame) {
+  auto first = Join({0});
+  const BoardBytes board = form.game.Board;
+  const std::size_t shown = dialogs.showings.size();
+  RawPeer second;
+  second.socket->connectToHost(QHostAddress::LocalHost, port);
+  // The handshake completes before the program turns it away.
+  WaitUntil([&] { return second.socket->state() != QAbstractSocket::ConnectingState; });
+  if (second.socket->state() == QAbstractSocket::ConnectedState) second.Send({1, 4, 4, SideLeft, 0});
+  EXPECT_TRUE(second.ClosedByThePeer());
+  WaitUntil([] { return false; }, 50);
+  EXPECT_EQ(form.game.Board, board);
+  EXPECT_EQ(dialogs.showings.size(), shown) << "no new game";
+  EXPECT_TRUE(errors.texts.isEmpty());
+
+  first->Send({4, 4, SideLeft, 0});
+  EXPECT_TRUE(WaitUntil([&] { return form.game.Board[BoardIndex(4, 4)] == 1; }))
+      << "the first peer plays on";
+}
+
+TEST_F(WaitingWindow, ChoosingTheComputerClosesTheConnection) {
+  auto peer = Join({0});
+  form.game.NetworkGame = 0;
+  sq::Guarded([&] { form.CloseNetwork(); });
+  EXPECT_TRUE(peer->ClosedByThePeer());
+  RawPeer late;
+  late.socket->connectToHost(QHostAddress::LocalHost, port);
+  EXPECT_TRUE(late.ClosedByThePeer()) << "nobody listens any more";
+  EXPECT_TRUE(errors.texts.isEmpty());
+}
+
+// --- the connecting window against a stand-in ------------------------------------------
+
+TEST_F(NetWindows, TheConnectingSideDrawsAndSendsTheStart) {
+  QTcpServer stand;
+  ASSERT_TRUE(stand.listen(QHostAddress::LocalHost, port));
+  NetForm form;
+  form.Start();
+  form.game.NetworkGame = 1;
+  form.game.IWillConnect = 1;
+
+  // Out of turn before any connection: NetTurn is 0.
+  form.Click(4, 4, SideLeft);
+  EXPECT_EQ(form.game.MoveError, 1);
+  EXPECT_EQ(form.sounds, QStringList{"errorwav.wav"});
+  EXPECT_EQ(form.game.GameStarted, 0);
+
+  BecomeConnecting(form, "127.0.0.1", 1);
+  ASSERT_TRUE(WaitUntil([&] { return stand.hasPendingConnections(); }));
+  std::unique_ptr<QTcpSocket> peer(stand.nextPendingConnection());
+  ASSERT_TRUE(WaitUntil([&] { return peer->bytesAvailable() >= 1 && form.game.GameStarted == 1; }));
+  EXPECT_EQ(peer->readAll(), QByteArray("\x01", 1)) << "FirstPlayer 1: the waiting side begins";
+  EXPECT_EQ(form.game.NetTurn, 0);
+  EXPECT_EQ(dialogs.Announced(form), QStringList{"opponent"});
+  ASSERT_EQ(dialogs.messageBoxes.size(), 1);
+  EXPECT_TRUE(dialogs.messageBoxes[0].startsWith("Connected to: "));
+
+  // The waiting side's lines, with who = 2; Again = 0 hands the turn over.
+  auto send = [&](Bytes b) {
+    peer->write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
+    peer->flush();
+  };
+  send({4, 4, SideLeft, 0});
+  ASSERT_TRUE(WaitUntil([&] { return form.game.NetTurn == 1; }));
+  EXPECT_EQ(form.game.Board[BoardIndex(3, 4)], 3);
+  EXPECT_EQ(form.game.LastMove, (std::array<Byte, 4>{0, 0, 0, 0})) << "only the waiting side keeps the peer's move";
+
+  form.Click(6, 6, SideTop);
+  EXPECT_EQ(form.game.MoveError, 0);
+  EXPECT_EQ(form.game.NetTurn, 0);
+  ASSERT_TRUE(WaitUntil([&] { return peer->bytesAvailable() >= 4; }));
+  EXPECT_EQ(peer->readAll(), QByteArray("\x06\x06\x02\x00", 4));
+
+  // A move of this side's own turn from the peer is refused and reported.
+  form.sounds.clear();
+  form.Click(1, 1, SideTop);
+  EXPECT_EQ(form.sounds, QStringList{"errorwav.wav"}) << "out of turn during the game";
+  send({6, 6, SideTop, 0});
+  EXPECT_TRUE(WaitUntil([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
+  ASSERT_EQ(errors.texts.size(), 1);
+  EXPECT_TRUE(errors.texts[0].contains("already drawn")) << errors.texts[0].toStdString();
+}
+
+TEST_F(NetWindows, AFailedConnectionIsReported) {
+  NetForm form;
+  form.Start();
+  BecomeConnecting(form, "127.0.0.1", 0);
+  ASSERT_TRUE(WaitUntil([&] { return !errors.texts.isEmpty(); }));
+  EXPECT_TRUE(errors.texts[0].startsWith("Cannot connect to 127.0.0.1 (port " + QString::number(port) + "): "))
+      << errors.texts[0].toStdString();
+  EXPECT_EQ(form.game.GameStarted, 0);
+
+  errors.texts.clear();
+  BecomeConnecting(form, "...", 0);  // the untouched address field
+  ASSERT_EQ(errors.texts.size(), 1);
+  EXPECT_TRUE(errors.texts[0].contains("\"...\"")) << errors.texts[0].toStdString();
+}
+
+TEST_F(NetWindows, APortInUseIsReported) {
+  QTcpServer other;
+  ASSERT_TRUE(other.listen(QHostAddress::AnyIPv4, port));
+  NetForm form;
+  form.Start();
+  BecomeWaiting(form);
+  ASSERT_EQ(errors.texts.size(), 1);
+  EXPECT_TRUE(errors.texts[0].startsWith("Cannot wait for a connection on port " + QString::number(port)))
+      << errors.texts[0].toStdString();
+}
+
+}  // namespace
+}  // namespace sq::test
+
+int main(int argc, char** argv) {
+  // The copy is started with the arguments as given, gtest's flags included.
+  std::vector<char*> given(argv, argv + argc + 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  return sq::test::RunInTempCopy(static_cast<int>(given.size()) - 1, given.data(), [&](int, char**) {
+    // Only the program's name: no game file to open at start-up.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    return RUN_ALL_TESTS();
+  });
+}
