@@ -62,9 +62,13 @@ QByteArray Svg() {
   s += QString("  <rect x=\"6\" y=\"6\" width=\"244\" height=\"244\" rx=\"40\" fill=\"%1\" stroke=\"#3a4460\" stroke-width=\"4\"/>\n")
            .arg(kTile.name());
   n = 0;
-  for (const Ball& b : kBalls)
-    s += QString("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"url(#ball%4)\"/>\n")
-             .arg(b.x).arg(b.y).arg(b.r).arg(n++);
+  // A plain colour after the gradient for renderers without gradients.
+  for (const Ball& b : kBalls) {
+    const QColor plain((b.light.red() + b.dark.red()) / 2, (b.light.green() + b.dark.green()) / 2,
+                       (b.light.blue() + b.dark.blue()) / 2);
+    s += QString("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"url(#ball%4) %5\"/>\n")
+             .arg(b.x).arg(b.y).arg(b.r).arg(n++).arg(plain.name());
+  }
   s += QString("  <g stroke=\"%1\" stroke-width=\"14\" stroke-linecap=\"round\">\n").arg(kLineColour.name());
   for (double v : kLines) {
     s += QString("    <line x1=\"30\" y1=\"%1\" x2=\"226\" y2=\"%1\"/>\n").arg(v);

@@ -16,6 +16,8 @@ struct Picture {
   int width, height;
 };
 
+void PrintTo(const Picture& p, std::ostream* os) { *os << p.path; }
+
 std::vector<Picture> Pictures() {
   std::vector<Picture> all;
   // Box pictures, one per box code.

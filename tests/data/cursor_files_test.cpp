@@ -25,6 +25,8 @@ const Cursor kCursors[] = {
     {"showcursor", "0,0", Bar::None, 0, false},
 };
 
+void PrintTo(const Cursor& c, std::ostream* os) { *os << c.file; }
+
 const QRgb kClear = qRgba(0, 0, 0, 0);
 const QRgb kBlack = qRgba(0, 0, 0, 255);
 const QRgb kWhite = qRgba(255, 255, 255, 255);
