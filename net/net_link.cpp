@@ -146,6 +146,9 @@ void NetLink::OnConnectTimeout() {
 void NetLink::Adopt(QTcpSocket* socket, MessageFramer::Stream stream) {
   socket->setParent(this);
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);  // moves go out at once
+  // While a dialog holds the messages back, a flooding peer is slowed down
+  // by TCP instead of filling memory.
+  socket->setReadBufferSize(4096);
   peer_ = socket;
   framer_ = std::make_unique<MessageFramer>(stream);
   socket->disconnect(this);

@@ -74,6 +74,7 @@ void TForm1::StartNetworkTransport() {
     if ((role == NetLink::Role::Waiting && connecting) || (role == NetLink::Role::Connecting && !connecting)) {
       CloseNetwork();
     }
+    ReadPeerMessages();  // what came while the dialogs were open
     return;
   }
 
@@ -101,6 +102,7 @@ void TForm1::StartNetworkTransport() {
     throw std::runtime_error("Cannot wait for a connection on port " + std::to_string(port) + ": " +
                              error.toStdString());
   }
+  ReadPeerMessages();
 }
 
 void TForm1::CloseNetwork() {
@@ -174,6 +176,10 @@ void TForm1::ServerSocketClientDisconnect() {
 
 void TForm1::ReadPeerMessages() {
   if (netBusy_ > 0 || !netLink_) return;  // the step under way reads on when done
+  // The new-game dialog switches the opponent at once, even before it is
+  // confirmed: while "Computer" is chosen the messages wait, and they go
+  // when the dialog closes the connection or the network game stays.
+  if (game.NetworkGame != 1) return;
   NetBusy busy(netBusy_);
   while (netLink_) {
     const auto message = netLink_->Next();

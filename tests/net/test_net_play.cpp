@@ -299,6 +299,29 @@ TEST_F(WaitingWindow, ASecondPeerIsTurnedAwayWithoutTouchingTheGame) {
       << "the first peer plays on";
 }
 
+TEST_F(WaitingWindow, ACancelledNewGameDialogKeepsTheGameUnlessTheRoleChanged) {
+  auto peer = Join({0});
+  // "Computer" chosen in the open dialog: the peer's line waits.
+  form.game.NetworkGame = 0;
+  peer->Send({4, 4, SideLeft, 0});
+  WaitUntil([] { return false; }, 100);
+  EXPECT_EQ(form.game.Board, StartingFrame());
+  // "Human via Network" again, and the dialog cancelled.
+  form.game.NetworkGame = 1;
+  form.ModalYes = 0;
+  sq::Guarded([&] { form.StartNetworkTransport(); });
+  EXPECT_EQ(form.game.Board[BoardIndex(4, 4)], 1);
+  EXPECT_EQ(form.game.NetTurn, 0);
+
+  // The role ticked to "I will connect" and the dialog cancelled: the turn
+  // rule would be the wrong way round, so the connection ends.
+  form.game.IWillConnect = 1;
+  sq::Guarded([&] { form.StartNetworkTransport(); });
+  EXPECT_TRUE(peer->ClosedByThePeer());
+  EXPECT_EQ(form.game.Board[BoardIndex(4, 4)], 1) << "the board stays";
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
+}
+
 TEST_F(WaitingWindow, ChoosingTheComputerClosesTheConnection) {
   auto peer = Join({0});
   form.game.NetworkGame = 0;
