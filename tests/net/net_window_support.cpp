@@ -19,6 +19,7 @@
 #include "ui/dialog.h"
 #include "ui/guarded.h"
 #include "ui/screen_cursors.h"
+#include "ui/newgame.h"
 #include "ui/top10.h"
 
 namespace fs = std::filesystem;
@@ -135,6 +136,11 @@ bool DialogWatcher::eventFilter(QObject* watched, QEvent* event) {
       // Closed here when nothing else does, so a fault shows as a long
       // showing instead of a hang.
       QPointer<TForm2> target(form2);
+      if (!showings.back().announcement && answer) {
+        QTimer::singleShot(0, this, [this, target] {
+          if (target && target->isVisible()) answer(target);
+        });
+      }
       const std::size_t index = showings.size() - 1;
       QTimer::singleShot(3000, this, [this, target, index] {
         if (target && target->isVisible() && showings[index].hiddenAt < 0) {
@@ -152,6 +158,11 @@ bool DialogWatcher::eventFilter(QObject* watched, QEvent* event) {
     QPointer<QMessageBox> target(box);
     QTimer::singleShot(0, this, [target] {
       if (target && target->isVisible()) target->accept();
+    });
+  } else if (auto* newGame = qobject_cast<TForm4*>(watched); newGame && shown && answer) {
+    QPointer<TForm4> target(newGame);
+    QTimer::singleShot(0, this, [this, target] {
+      if (target && target->isVisible()) answer(target);
     });
   } else if (auto* top10 = qobject_cast<TForm3*>(watched); top10 && shown) {
     QPointer<TForm3> target(top10);

@@ -3,6 +3,7 @@
 // their sounds recorded, and a watcher of the dialogs and boxes they show.
 #pragma once
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
@@ -57,6 +58,10 @@ class DialogWatcher : public QObject {
   };
   DialogWatcher();
   ~DialogWatcher() override;
+
+  // Answers questions (TForm2 with its "no" button) and the new-game
+  // dialog once they are up; without it they are left open.
+  std::function<void(QDialog*)> answer;
 
   QStringList messageBoxes;  // the text of each
   std::vector<Showing> showings;

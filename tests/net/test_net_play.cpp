@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "tests/net/net_window_support.h"
 #include "ui/dialog.h"
 #include "ui/guarded.h"
+#include "ui/newgame.h"
 
 namespace sq::test {
 namespace {
@@ -108,6 +112,65 @@ TEST_F(NetWindows, TwoProgramsPlayAWholeGame) {
     EXPECT_EQ(connecting.Timer1.interval(), 1000);
     dialogs.showings.clear();
   }
+}
+
+// The whole road through the new-game button: the question, the new-game
+// dialog with the opponent, role and address, and the button setting up the
+// connection; a second new game from the connecting side; then the waiting
+// side going back to the computer.
+TEST_F(NetWindows, TheNewGameButtonBringsTheProgramsTogether) {
+  NetForm waiting, connecting;
+  waiting.Start();
+  connecting.Start();
+  struct Choice {
+    bool network = true, connect = false;
+  } choice;
+  dialogs.answer = [&](QDialog* dialog) {
+    if (auto* question = qobject_cast<TForm2*>(dialog)) return question->imgYesClick();
+    auto* form4 = qobject_cast<TForm4*>(dialog);
+    (choice.network ? form4->rbNetwork : form4->rbComputer)->click();
+    if (form4->CheckBox1->isChecked() != choice.connect) form4->CheckBox1->click();
+    if (choice.connect) form4->MaskEdit1->setText("127.000.000.001");
+    form4->imgYesClick();
+  };
+  sq::Guarded([&] { waiting.imgNewClick(); });
+  EXPECT_TRUE(waiting.Timer1.isActive());
+  EXPECT_EQ(waiting.game.GameStarted, 0) << "no game until the peer is there";
+
+  choice.connect = true;
+  connecting.game.SetRandomDraw([](int, int) { return 0; });
+  sq::Guarded([&] { connecting.imgNewClick(); });
+  ASSERT_TRUE(WaitUntil([&] { return waiting.game.GameStarted == 1 && connecting.game.GameStarted == 1; }));
+  EXPECT_EQ(connecting.game.PeerAddress, "127.000.000.001");
+  EXPECT_EQ(waiting.game.NetTurn, 1);
+  connecting.Click(4, 4, SideTop);
+  ASSERT_TRUE(WaitUntil([&] { return waiting.game.Board[BoardIndex(4, 3)] == 4; }));
+
+  // Another game from the connecting side, the waiting side to begin.
+  connecting.game.SetRandomDraw([](int, int) { return 1; });
+  const int shownBefore = static_cast<int>(dialogs.Announced(waiting).size());
+  sq::Guarded([&] { connecting.imgNewClick(); });
+  ASSERT_TRUE(WaitUntil([&] { return dialogs.Announced(waiting).size() > shownBefore; }));
+  ASSERT_TRUE(WaitUntil([&] { return waiting.game.Board == StartingFrame() && connecting.game.Board == StartingFrame(); }));
+  EXPECT_EQ(waiting.game.FirstPlayer, 1);
+  EXPECT_EQ(dialogs.Announced(waiting).last(), "you");
+  EXPECT_EQ(dialogs.Announced(connecting).last(), "opponent");
+  waiting.Click(2, 2, SideLeft);
+  ASSERT_TRUE(WaitUntil([&] { return connecting.game.Board[BoardIndex(1, 2)] == 3; }));
+
+  EXPECT_EQ(dialogs.AnnouncementsLeftOpen(), 0);
+
+  // The waiting side goes back to the computer: the connection ends, and
+  // the connecting side keeps its board.
+  choice = {false, false};
+  const BoardBytes kept = connecting.game.Board;
+  sq::Guarded([&] { waiting.imgNewClick(); });
+  EXPECT_EQ(waiting.game.NetworkGame, 0);
+  EXPECT_FALSE(waiting.Timer1.isActive());
+  ASSERT_TRUE(WaitUntil([&] { return !connecting.NetworkLink()->HasPeer(); }));
+  EXPECT_EQ(connecting.game.Board, kept);
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
+  EXPECT_EQ(dialogs.AnnouncementsLeftOpen(), 1) << "against the computer an announcement waits for the player";
 }
 
 // --- one program and a stand-in peer ----------------------------------------------
