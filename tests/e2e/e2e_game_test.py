@@ -1,0 +1,431 @@
+#!/usr/bin/env python3
+"""End-to-end games with the real program: python3 e2e_game_test.py <build>/bin <case>...
+
+Cases: whole_game, save_load_undo, top_ten, options_restart, help_and_exit.
+"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_harness import (  # noqa: E402
+    ALL_LINES, BOARD_RECT, CURSOR_ORDER, HINT_SWITCH_RECT, LEFT, NEWGAME_SIZE, QUESTION_SIZE,
+    RIGHT, SIDE_NAMES, SOUND_SWITCH_RECT, TOP10_SIZE, Failure, Program, SkipCase, board_text,
+    board_to_record, boxes_of, check, difference, drawn_lines, index, is_consistent, line_of, log,
+    record_to_board, run_cases, sound_server_reachable, starting_frame, wait_until, with_line,
+    choose_line)
+
+HUMAN, COMPUTER = 255, 254
+
+
+def centre(x, y):
+    """Where a player clicks box (x, y), in client pixels."""
+    return 8 + 40 * x + 20, 48 + 40 * y + 20
+
+
+def control_centre(rect):
+    left, top, width, height = rect
+    return left + width // 2, top + height // 2
+
+
+class Player:
+    """Keeps track of the direction cursor, which every box shares."""
+
+    def __init__(self, program):
+        self.p = program
+        self.cursor = LEFT  # every box starts with the left arrow
+
+    def new_game(self, name):
+        """N, yes, the name, OK, and the announcement of who begins."""
+        p = self.p
+        p.keys(p.main, "n")
+        p.answer_question("newgame", "Return")
+        dialog = p.wait_window(NEWGAME_SIZE, "the new-game dialog")
+        p.keys(dialog, "ctrl+a", "BackSpace")
+        p.type_text(dialog, name)
+        p.keys(dialog, "Return")
+        announce, picture = p.announcement(["you", "opponent"])
+        p.close_dialog(announce)
+        return picture
+
+    def draw(self, x, y, side):
+        """Right clicks until the arrow shows the side, then the left click."""
+        px, py = centre(x, y)
+        turns = (CURSOR_ORDER.index(side) - CURSOR_ORDER.index(self.cursor)) % 4
+        self.p.x("mousemove", "--window", self.p.main.id, px, py,
+                 *(["click", "3"] * turns), "click", "1")
+        self.cursor = side
+
+    def move(self, board, line):
+        """Draws a line and waits for the board to show it with the computer's
+        answer, or for the end-of-game announcement. Returns (board, dialog)."""
+        x, y, side = boxes_of(line)[-1]
+        self.draw(x, y, side)
+        return self.settle(lambda b: line in drawn_lines(b))
+
+    def settle(self, done, timeout=15):
+        p = self.p
+        last = [None]
+
+        def probe():
+            p.check_running("the answer to a click")
+            board = p.board()
+            if board is not None and done(board):
+                # The same picture twice: the repaint has finished.
+                if board == last[0]:
+                    return ("board", board)
+                last[0] = board
+                return None
+            last[0] = None
+            for window in p.dialogs():
+                if window.size == QUESTION_SIZE:
+                    return ("dialog", window)
+                p.save_shot_of_screen("unexpected-window")
+                raise Failure(f"unexpected window after a click: {window}")
+            return None
+        kind, value = wait_until(probe, timeout, "the board to answer the click")
+        return (value, None) if kind == "board" else (None, value)
+
+
+def count(board, value):
+    return sum(1 for v in board if v == value)
+
+
+def check_move(before, after, line):
+    """The player's line is drawn; if it took no box the computer answered with
+    lines of its own, and only the boxes it closed became its boxes."""
+    x, y, side = boxes_of(line)[-1]
+    expected = with_line(before, x, y, side, HUMAN)
+    check(is_consistent(after), "the board on screen is not consistent:\n" + board_text(after))
+    took = count(expected, HUMAN) > count(before, HUMAN)
+    if took:
+        check(after == expected, f"after the player took a box with {line} the computer moved:\n"
+              + board_text(after))
+        return
+    new_lines = drawn_lines(after) - drawn_lines(expected)
+    if ALL_LINES - drawn_lines(expected):
+        check(new_lines, f"the computer did not answer the line {line}")
+    check(drawn_lines(expected) <= drawn_lines(after), "a line disappeared")
+    for i in range(81):
+        if after[i] == HUMAN:
+            check(expected[i] == HUMAN, f"box {i} became the player's without the player")
+        if after[i] == COMPUTER and before[i] != COMPUTER:
+            check(expected[i] not in (HUMAN, COMPUTER), f"box {i} changed owner")
+
+
+def read_top10(path):
+    """The 20 lines of top10.dat, unscrambled."""
+    mask = 0x9A
+    plain = {0x0D, 0x0A, 0x0D ^ mask, 0x0A ^ mask}
+    with open(path, "rb") as f:
+        data = f.read()
+    lines = data.split(b"\r\n")
+    check(lines[-1] == b"" and len(lines) == 21, f"top10.dat has {len(lines) - 1} lines")
+    return [bytes(c if c in plain else c ^ mask for c in line).decode("latin-1") for line in lines[:20]]
+
+
+def finish_game(p, dialog, board_picture_names=("mygame", "hisgame")):
+    """Reads the announcement, closes it and returns (picture, final board)."""
+    region = p.shot(dialog).region((8, 5, 324, 136))
+    picture = min(board_picture_names, key=lambda n: difference(region, p.world.pictures.rgb(n), 3))
+    check(difference(region, p.world.pictures.rgb(picture), 3) < 6,
+          "the end-of-game dialog shows neither result picture")
+    p.close_dialog(dialog)
+    return picture
+
+
+def play_to_the_end(player, board, max_moves=200):
+    for _ in range(max_moves):
+        line = choose_line(board)
+        started = time.monotonic()
+        after, dialog = player.move(board, line)
+        if os.environ.get("E2E_VERBOSE"):
+            log(f"line {line}: {time.monotonic() - started:.2f} s")
+        if dialog:
+            return dialog
+        check_move(board, after, line)
+        board = after
+    raise Failure("the game did not end")
+
+
+# --- cases ---------------------------------------------------------------------------
+
+def whole_game(world):
+    """A new game against the computer, played to the result."""
+    p = Program(world)
+    player = Player(p)
+    check(p.board() is None, "a board is shown before any game")
+    # Before the first game a click on the board does nothing.
+    p.click(p.main, *centre(4, 4))
+    time.sleep(0.3)
+    p.only_main()
+    check(p.board() is None, "a click before the first game drew a board")
+
+    who = player.new_game("Tester")
+    board = wait_until(p.board, 5, "the board after the new game")
+    frame = starting_frame()
+    if who == "you":
+        check(board == frame, "the player begins, but the board is not the bare frame:\n"
+              + board_text(board))
+    else:
+        check(len(drawn_lines(board)) > len(drawn_lines(frame)),
+              "the computer begins, but drew no line")
+
+    # A side already drawn (the frame) is refused and the computer does not move.
+    player.draw(0, 4, LEFT)
+    time.sleep(0.4)
+    p.only_main()
+    check(p.board() == board, "a click on a drawn side changed the board")
+
+    dialog = play_to_the_end(player, board)
+    picture = finish_game(p, dialog)
+    # GameOver: with the default table any score from 100 up enters it; the
+    # table stands over the board, so the board is read once it is closed.
+    def table_or_board():
+        found = next((w for w in p.dialogs() if w.size == TOP10_SIZE), None)
+        if found:
+            return found
+        board = p.board()
+        return "none" if board is not None and count(board, HUMAN) == 0 else None
+    table = wait_until(table_or_board, 10, "the top-ten table")
+    if table != "none":
+        p.close_dialog(table)
+    final = wait_until(p.board, 5, "the final board")
+    mine, his = count(final, HUMAN), count(final, COMPUTER)
+    log(f"result: player {mine * 100}, computer {his * 100}, announced {picture}")
+    check(mine + his == 81, "the game ended with boxes left:\n" + board_text(final))
+    check(picture == ("mygame" if mine > his else "hisgame"), f"announced {picture} for {mine}:{his}")
+    check((table != "none") == (mine >= 1), f"table shown: {table != 'none'} for {mine * 100}")
+    if mine >= 1:
+        rows = read_top10(os.path.join(world.app_dir, "top10.dat"))
+        check(("Tester", str(mine * 100)) in zip(rows[0::2], rows[1::2]),
+              f"the result is not in top10.dat: {rows}")
+    # After the end every click is refused.
+    player.draw(4, 4, player.cursor)
+    time.sleep(0.3)
+    p.only_main()
+    check(p.board() == final, "a click after the end changed the board")
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+
+
+def choose_file(p, path):
+    """Types a full path into the open or save dialog and takes it with Enter."""
+    dialog = wait_until(lambda: next((w for w in p.dialogs() if w.width > 400), None), 10,
+                        "the file dialog")
+    p.type_text(dialog, path)
+    time.sleep(0.3)
+    # A name that exists pops up the completer, which takes the first Enter;
+    # Esc closes just the pop-up.
+    if [w for w in p.dialogs() if w.id != dialog.id]:
+        p.x("key", "Escape")
+        wait_until(lambda: [w.id for w in p.dialogs()] == [dialog.id], 5, "the completer to close")
+    p.x("key", "Return")
+    p.wait_no_dialog("the file dialog to close")
+
+
+def save_load_undo(world):
+    """Save a game, go on, undo, then load the saved game back."""
+    p = Program(world)
+    player = Player(p)
+    player.new_game("Saver")
+    board = wait_until(p.board, 5, "the board after the new game")
+    for _ in range(3):
+        line = choose_line(board)
+        after, dialog = player.move(board, line)
+        check(dialog is None, "the game ended early")
+        check_move(board, after, line)
+        board = after
+
+    saved = world.path("saved game.sqg")
+    p.keys(p.main, "s")
+    choose_file(p, saved)
+    with open(saved, "rb") as f:
+        record = f.read()
+    check(len(record) == 100, f"the game file has {len(record)} bytes")
+    check(record_to_board(record) == board, "the saved board is not the one on screen")
+    check(record[81:91] == b"Saver".ljust(10, b"\0"), f"name bytes {record[81:91]!r}")
+
+    # One more move, then undo brings the saved position back.
+    line = choose_line(board)
+    after, dialog = player.move(board, line)
+    check(dialog is None and after != board, "the extra move did not show")
+    p.keys(p.main, "u")
+    wait_until(lambda: p.board() == board, 5, "undo to restore the board")
+
+    # Another move, then load the file: the saved position again.
+    line = choose_line(board)
+    after, dialog = player.move(board, line)
+    check(dialog is None and after != board, "the move after undo did not show")
+    p.keys(p.main, "l")
+    choose_file(p, saved)
+    wait_until(lambda: p.board() == board, 5, "the loaded board")
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+
+
+def nearly_won_board():
+    """Three open boxes in a chain at the bottom right, the rest taken, most by the player."""
+    board = [HUMAN] * 81
+    for i in range(18):
+        board[index(i % 9, 1 + i // 9)] = COMPUTER  # rows 1 and 2
+    board[index(6, 8)] = 14  # left, top, bottom: its right side is open
+    board[index(7, 8)] = 9   # top, bottom
+    board[index(8, 8)] = 13  # top, right, bottom
+    return board
+
+
+def top_ten(world):
+    """A won position opened from the command line, finished with clicks, enters the table."""
+    board = nearly_won_board()
+    check(is_consistent(board), "the prepared board is not consistent")
+    path = world.path("nearly won.sqg")
+    with open(path, "wb") as f:
+        f.write(board_to_record(board, b"Winner"))
+    # An unquoted path with a blank arrives as two arguments and still opens.
+    p = Program(world, args=path.split(" "))
+    player = Player(p)
+    wait_until(lambda: p.board() == board, 10, "the game from the command line")
+
+    p.keys(p.main, "t")
+    table = p.wait_window(TOP10_SIZE, "the top-ten table")
+    before = p.shot(table)
+    p.close_dialog(table)
+
+    # The first line closes (6, 8) alone: the player goes on, the computer does not move.
+    first = line_of(6, 8, RIGHT)
+    after, dialog = player.move(board, first)
+    check(dialog is None, "the game ended after the first line")
+    check_move(board, after, first)
+    check(after[index(6, 8)] == HUMAN, "the first line did not take its box")
+    # The second closes the last two boxes.
+    second = line_of(8, 8, LEFT)
+    after, dialog = player.move(after, second)
+    check(dialog is not None, "the last line did not end the game")
+    picture = finish_game(p, dialog)
+    check(picture == "mygame", "a won game was announced as lost")
+
+    table = p.wait_window(TOP10_SIZE, "the top-ten table after the win")
+    after_shot = wait_until(lambda: (lambda s: s if s.data != before.data else None)(p.shot(table)),
+                            5, "the table to show the new entry")
+    p.close_dialog(table)
+    score = str(count(board, HUMAN) * 100 + 300)
+    rows = read_top10(os.path.join(world.app_dir, "top10.dat"))
+    # A loaded name is all ten bytes of the file; it shows up to its first zero.
+    check([rows[0].split("\0")[0], rows[1]] == ["Winner", score],
+          f"rank 1 is {rows[0:2]}, not Winner {score}")
+    check(rows[2:4] == ["Player 1", "1000"] and rows[18:20] == ["Player 9", "200"],
+          f"the rest of the table did not move down one: {rows}")
+    # The new first row is in the table's lime green.
+    row1 = after_shot.region((8, 72, 200, 16))
+    lime = sum(1 for i in range(0, len(row1), 3)
+               if row1[i] < 90 and row1[i + 1] > 160 and row1[i + 2] < 90)
+    check(lime > 30, "rank 1 is not shown in lime green")
+    final = wait_until(p.board, 5, "the final board")
+    check(count(final, HUMAN) + count(final, COMPUTER) == 81, "boxes left after the end")
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+
+
+def switch_states(p):
+    shot = p.shot(p.main)
+    hints = [n for n in ("hintson", "hintsoff")
+             if difference(shot.region(HINT_SWITCH_RECT), p.world.pictures.rgb(n), 3) < 6]
+    sound = [n for n in ("soundon", "soundoff")
+             if difference(shot.region(SOUND_SWITCH_RECT), p.world.pictures.rgb(n), 3) < 6]
+    return (hints[0] if len(hints) == 1 else None, sound[0] if len(sound) == 1 else None)
+
+
+def options_restart(world):
+    """Hints off and sounds on survive an exit and a restart."""
+    if not sound_server_reachable(world.env):
+        raise SkipCase("no sound server (scripts/test.sh starts one)")
+    ini = os.path.join(world.app_dir, "sq.ini")
+    p = Program(world)
+    wait_until(lambda: switch_states(p) == ("hintson", "soundoff"), 5,
+               "hints on and sounds off at the first start")
+    # Hints on: resting on the New button shows its hint (in the active window).
+    p.x("windowfocus", p.main.id)
+    p.hover(p.main, 426, 90)
+    wait_until(p.tooltips, 5, "the hint of the New button")
+    p.hover(p.main, 200, 20)
+
+    p.click(p.main, *control_centre(HINT_SWITCH_RECT))
+    p.click(p.main, *control_centre(SOUND_SWITCH_RECT))
+    wait_until(lambda: switch_states(p) == ("hintsoff", "soundon"), 5, "the switches to turn")
+    p.hover(p.main, 426, 90)
+    time.sleep(1.5)
+    check(not p.tooltips(), "a hint shows while hints are off")
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+    with open(ini, encoding="latin-1") as f:
+        text = f.read()
+    lines = [line.strip() for line in text.splitlines() if line.strip()]
+    check("[Options]" in lines and "Hints=0" in lines and "Sound=1" in lines,
+          f"sq.ini holds {text!r}")
+
+    p = Program(world)
+    wait_until(lambda: switch_states(p) == ("hintsoff", "soundon"), 5,
+               "the switches as they were left")
+    p.click(p.main, *control_centre(HINT_SWITCH_RECT))
+    wait_until(lambda: switch_states(p) == ("hintson", "soundon"), 5, "hints on again")
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+    with open(ini, encoding="latin-1") as f:
+        text = f.read()
+    check("Hints=1" in text and "Sound=1" in text, f"sq.ini holds {text!r}")
+
+
+def help_and_exit(world):
+    """The help picture over a game, and both answers to the exit question."""
+    p = Program(world)
+    player = Player(p)
+    start = p.region(BOARD_RECT)
+    p.keys(p.main, "h")
+    time.sleep(0.3)
+    check(p.region(BOARD_RECT) == start, "H before a game changed the start picture")
+
+    player.new_game("Helper")
+    board = wait_until(p.board, 5, "the board")
+    p.keys(p.main, "h")
+    wait_until(lambda: p.shows(BOARD_RECT, "help"), 5, "the help picture")
+    # A click on the help picture draws nothing.
+    p.click(p.main, *centre(4, 4))
+    time.sleep(0.3)
+    check(p.shows(BOARD_RECT, "help"), "a click on the help picture changed it")
+    p.keys(p.main, "H")
+    wait_until(lambda: p.board() == board, 5, "the board back after the help picture")
+
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Escape")
+    time.sleep(0.3)
+    check(p.proc.poll() is None, "Esc at the exit question ended the program")
+    p.only_main()
+    check(p.board() == board, "the board changed after Esc at the exit question")
+    # Still playable.
+    line = choose_line(board)
+    after, dialog = player.move(board, line)
+    check(dialog is None, "the game ended early")
+    check_move(board, after, line)
+
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+
+
+CASES = {
+    "whole_game": whole_game,
+    "save_load_undo": save_load_undo,
+    "top_ten": top_ten,
+    "options_restart": options_restart,
+    "help_and_exit": help_and_exit,
+}
+
+if __name__ == "__main__":
+    sys.exit(run_cases(CASES, sys.argv[1:]))

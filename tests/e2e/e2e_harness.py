@@ -1,0 +1,601 @@
+"""Drives the real squarrel program on a private X server, the way a player would.
+
+Each test gets its own Xvfb (so tests running side by side never share the
+pointer or the keyboard focus), a temporary home with every XDG_* folder in it,
+and a copy of the program folder to run from. Input goes through xdotool,
+screenshots through ImageMagick's `import`; the pictures on screen are compared
+with the JPEG files the program shows, decoded by ImageMagick.
+"""
+
+import ctypes
+import ctypes.util
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77  # CTest's SKIP_RETURN_CODE for the tests that need a missing service
+
+MAIN_SIZE = (575, 456)
+QUESTION_SIZE = (341, 177)  # picture message dialog
+TOP10_SIZE = (218, 279)
+NEWGAME_SIZE = (281, 318)
+
+# Client rectangles (left, top, width, height) of what the tests look at.
+BOARD_RECT = (8, 48, 360, 360)
+HINT_SWITCH_RECT = (403, 398, 66, 49)
+SOUND_SWITCH_RECT = (480, 398, 66, 49)
+ASK_PICTURE_RECT = (8, 5, 324, 136)  # inside the picture message dialog
+
+LEFT, TOP, RIGHT, BOTTOM = 1, 2, 3, 4
+SIDE_NAMES = {LEFT: "left", TOP: "top", RIGHT: "right", BOTTOM: "bottom"}
+# Box values and the sides they have drawn; 254 and 255 are taken boxes.
+VALUE_SIDES = {
+    0: set(), 1: {LEFT}, 2: {TOP}, 3: {RIGHT}, 4: {BOTTOM},
+    5: {LEFT, TOP}, 6: {LEFT, RIGHT}, 7: {LEFT, BOTTOM}, 8: {TOP, RIGHT},
+    9: {TOP, BOTTOM}, 10: {RIGHT, BOTTOM}, 11: {LEFT, TOP, RIGHT},
+    12: {LEFT, RIGHT, BOTTOM}, 13: {TOP, RIGHT, BOTTOM}, 14: {LEFT, TOP, BOTTOM},
+    254: {LEFT, TOP, RIGHT, BOTTOM}, 255: {LEFT, TOP, RIGHT, BOTTOM},
+}
+SIDES_VALUE = {frozenset(s): v for v, s in VALUE_SIDES.items() if v < 254}
+# The direction cursor turns a quarter clockwise per right click.
+CURSOR_ORDER = [LEFT, TOP, RIGHT, BOTTOM]
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def log(*parts):
+    print(*parts, flush=True)
+
+
+def wait_until(probe, timeout, what, interval=0.02):
+    """Polls probe() until it returns something true; returns that value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.1f} s waiting for {what}")
+        time.sleep(interval)
+
+
+# --- board model -----------------------------------------------------------------
+
+def index(x, y):
+    return x * 9 + y
+
+
+def starting_frame():
+    board = [0] * 81
+    for i in range(1, 8):
+        board[index(i, 0)] = 2
+        board[index(0, i)] = 1
+        board[index(8, i)] = 3
+        board[index(i, 8)] = 4
+    board[index(0, 0)], board[index(8, 0)] = 5, 8
+    board[index(0, 8)], board[index(8, 8)] = 7, 10
+    return board
+
+
+def line_of(x, y, side):
+    """The line a side of a box lies on, the same for both boxes that share it."""
+    return {LEFT: ("v", x, y), RIGHT: ("v", x + 1, y),
+            TOP: ("h", x, y), BOTTOM: ("h", x, y + 1)}[side]
+
+
+def boxes_of(line):
+    """(x, y, side) of the boxes on either side of a line, inside the board."""
+    kind, a, b = line
+    if kind == "v":
+        pairs = [(a - 1, b, RIGHT), (a, b, LEFT)]
+    else:
+        pairs = [(a, b - 1, BOTTOM), (a, b, TOP)]
+    return [(x, y, s) for x, y, s in pairs if 0 <= x < 9 and 0 <= y < 9]
+
+
+ALL_LINES = {line_of(x, y, s) for x in range(9) for y in range(9) for s in CURSOR_ORDER}
+
+
+def drawn_lines(board):
+    lines = set()
+    for x in range(9):
+        for y in range(9):
+            for side in VALUE_SIDES[board[index(x, y)]]:
+                lines.add(line_of(x, y, side))
+    return lines
+
+
+def is_consistent(board):
+    """Every shared line is drawn in both of its boxes or in neither."""
+    for line in ALL_LINES:
+        states = {side in VALUE_SIDES[board[index(x, y)]] for x, y, side in boxes_of(line)}
+        if len(states) != 1:
+            return False
+    return True
+
+
+def with_line(board, x, y, side, owner):
+    """The board after a line, boxes it completes marked for owner (255 or 254)."""
+    after = list(board)
+    for bx, by, bside in boxes_of(line_of(x, y, side)):
+        sides = set(VALUE_SIDES[after[index(bx, by)]]) | {bside}
+        after[index(bx, by)] = owner if len(sides) == 4 else SIDES_VALUE[frozenset(sides)]
+    return after
+
+
+def choose_line(board):
+    """A player's line: one that takes a box, else one that gives none away."""
+    drawn = drawn_lines(board)
+    free = sorted(ALL_LINES - drawn)
+    check(free, "no line left to draw")
+
+    def side_counts_after(line):
+        return [len(VALUE_SIDES[board[index(x, y)]]) + 1 for x, y, _ in boxes_of(line)]
+
+    for line in free:
+        if 4 in side_counts_after(line):
+            return line
+    for line in free:
+        if max(side_counts_after(line)) <= 2:
+            return line
+    return free[0]
+
+
+def board_text(board):
+    return "\n".join(" ".join(f"{board[index(x, y)]:3d}" for x in range(9)) for y in range(9))
+
+
+def record_to_board(record):
+    return [record[9 * y + x] for x in range(9) for y in range(9)]
+
+
+def board_to_record(board, name=b"", tail=b""):
+    cells = bytes(board[index(x, y)] for y in range(9) for x in range(9))
+    return cells + name.ljust(10, b"\0")[:10] + tail.ljust(9, b"\0")[:9]
+
+
+# --- pictures ---------------------------------------------------------------------
+
+class Pictures:
+    """The program's JPEG files decoded to raw RGB, cached."""
+
+    def __init__(self, app_dir):
+        self.app_dir = app_dir
+        self.cache = {}
+        self.convert = "/usr/bin/convert" if os.path.exists("/usr/bin/convert") else "convert"
+
+    def rgb(self, name):
+        if name not in self.cache:
+            path = os.path.join(self.app_dir, "images", f"{name}.jpg")
+            out = subprocess.run([self.convert, path, "-depth", "8", "rgb:-"],
+                                 capture_output=True, check=True).stdout
+            self.cache[name] = out
+        return self.cache[name]
+
+    def box_pictures(self):
+        return {v: self.rgb(str(v)) for v in VALUE_SIDES}
+
+
+class Shot:
+    """A screenshot of one window as raw RGB."""
+
+    def __init__(self, data, width, height):
+        check(len(data) == width * height * 3, f"screenshot of {len(data)} bytes, not {width}x{height}")
+        self.data, self.width, self.height = data, width, height
+
+    def region(self, rect):
+        left, top, width, height = rect
+        rows = []
+        for r in range(top, top + height):
+            start = (r * self.width + left) * 3
+            rows.append(self.data[start:start + width * 3])
+        return b"".join(rows)
+
+
+def difference(a, b, step=1):
+    """Mean absolute difference per colour value, 0..255 (every step-th byte)."""
+    check(len(a) == len(b), f"regions of {len(a)} and {len(b)} bytes")
+    if a == b:
+        return 0.0
+    total = sum(abs(p - q) for p, q in zip(a[::step], b[::step]))
+    return total / len(a[::step])
+
+
+# Decoders may round a little differently; a wrong picture is far above this.
+TOLERANCE = 6.0
+
+
+def looks_like(region, picture, tolerance=TOLERANCE):
+    return difference(region, picture, step=3) <= tolerance
+
+
+def cell_rect(x, y):
+    return (BOARD_RECT[0] + 40 * x, BOARD_RECT[1] + 40 * y, 40, 40)
+
+
+def read_board(shot, boxes):
+    """The value of every box, by the picture it shows; None when a box shows
+    none of the 17 box pictures (the start or help picture, a half-drawn board)."""
+    by_bytes = {data: value for value, data in boxes.items()}
+    board = [0] * 81
+    for x in range(9):
+        for y in range(9):
+            region = shot.region(cell_rect(x, y))
+            value = by_bytes.get(region)
+            if value is None:
+                # Not bit-exact: the nearest picture, if it is near enough.
+                scores = sorted((difference(region, data, step=7), v) for v, data in boxes.items())
+                if scores[0][0] > TOLERANCE:
+                    return None
+                value = scores[0][1]
+            board[index(x, y)] = value
+    return board
+
+
+# --- X server and windows ---------------------------------------------------------
+
+class Display:
+    """A private Xvfb; -displayfd lets the server pick a free number."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 15
+        while not number.endswith(b"\n"):
+            check(time.monotonic() < deadline, "Xvfb did not start")
+            chunk = os.read(read_end, 16)
+            check(chunk, "Xvfb exited before giving its display")
+            number += chunk
+        os.close(read_end)
+        self.name = ":" + number.decode().strip()
+
+    def close(self):
+        self.proc.terminate()
+        try:
+            self.proc.wait(5)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+
+
+class World:
+    """A temporary home, the program's folder copied into it, and a display."""
+
+    def __init__(self, bin_dir, keep=False):
+        self.root = tempfile.mkdtemp(prefix="squarrel-e2e-")
+        self.keep = keep
+        self.app_dir = os.path.join(self.root, "app")
+        os.makedirs(self.app_dir)
+        shutil.copy2(os.path.join(bin_dir, "squarrel"), self.app_dir)
+        for folder in ("images", "sounds", "scenario"):
+            shutil.copytree(os.path.join(bin_dir, folder), os.path.join(self.app_dir, folder))
+        self.home = os.path.join(self.root, "home")
+        self.display = Display()
+        self.env = isolated_env(self.home, self.display.name)
+        self.pictures = Pictures(self.app_dir)
+        self.boxes = self.pictures.box_pictures()
+        self.programs = []
+
+    def path(self, *parts):
+        return os.path.join(self.root, *parts)
+
+    def close(self):
+        for program in self.programs:
+            program.stop()
+        self.display.close()
+        if not self.keep:
+            shutil.rmtree(self.root, ignore_errors=True)
+
+
+def isolated_env(home, display):
+    env = dict(os.environ)
+    runtime = os.path.join(home, "runtime")
+    folders = {
+        "HOME": home,
+        "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+        "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+        "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+        "XDG_STATE_HOME": os.path.join(home, ".local", "state"),
+        "XDG_RUNTIME_DIR": runtime,
+    }
+    for path in folders.values():
+        os.makedirs(path, exist_ok=True)
+    os.chmod(runtime, 0o700)
+    # The sound server of the caller (scripts/test.sh runs one with a null
+    # sink), reached by its socket now that XDG_RUNTIME_DIR points elsewhere.
+    caller_runtime = os.environ.get("XDG_RUNTIME_DIR", "")
+    socket = os.path.join(caller_runtime, "pulse", "native")
+    if "PULSE_SERVER" not in env and caller_runtime and os.path.exists(socket):
+        env["PULSE_SERVER"] = "unix:" + socket
+    env.update(folders)
+    env["XDG_DATA_DIRS"] = os.path.join(home, ".local", "share") + ":/usr/share"
+    env["XDG_CONFIG_DIRS"] = os.path.join(home, ".config")
+    env["DISPLAY"] = display
+    env.pop("WAYLAND_DISPLAY", None)
+    env.pop("QT_QPA_PLATFORM", None)
+    env.pop("SESSION_MANAGER", None)
+    return env
+
+
+def sound_server_reachable(env):
+    server = env.get("PULSE_SERVER", "")
+    return server.startswith("unix:") and os.path.exists(server[len("unix:"):])
+
+
+class Grabber:
+    """Screenshots straight from the X server (XGetImage through ctypes): the
+    same pixels as ImageMagick's `import -window`, without starting a process
+    for each of the hundreds of looks at the board a game takes."""
+
+    class XImage(ctypes.Structure):
+        _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                    ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_char)),
+                    ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                    ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                    ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                    ("bits_per_pixel", ctypes.c_int)]
+
+    @classmethod
+    def open(cls, display):
+        """A grabber, or False when libX11 cannot be used (then `import` is)."""
+        try:
+            return cls(display)
+        except (OSError, Failure):
+            return False
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XGetImage.restype = ctypes.POINTER(self.XImage)
+        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                       ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x11.XDestroyImage.argtypes = [ctypes.c_void_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        # A window that closes under a grab is an X error; without a handler
+        # of our own, Xlib would end this script.
+        handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        self.on_error = handler_type(lambda display, event: 0)
+        self.x11.XSetErrorHandler.argtypes = [handler_type]
+        self.x11.XSetErrorHandler(self.on_error)
+        self.display = self.x11.XOpenDisplay(display.encode())
+        check(self.display, f"cannot open display {display}")
+
+    def grab(self, window, width, height):
+        z_pixmap, all_planes = 2, 0xFFFFFFFF
+        image = self.x11.XGetImage(self.display, window, 0, 0, width, height, all_planes, z_pixmap)
+        check(image, f"cannot read window {window}")
+        try:
+            info = image.contents
+            check(info.bits_per_pixel == 32 and info.byte_order == 0,
+                  "only 32-bit little-endian screens are read")
+            raw = ctypes.string_at(info.data, info.bytes_per_line * height)
+        finally:
+            self.x11.XDestroyImage(image)
+        pixels = b"".join(raw[r * info.bytes_per_line:r * info.bytes_per_line + width * 4]
+                          for r in range(height))
+        rgb = bytearray(width * height * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = pixels[2::4], pixels[1::4], pixels[0::4]
+        return bytes(rgb)
+
+
+class Window:
+    def __init__(self, wid, x, y, width, height):
+        self.id, self.x, self.y, self.width, self.height = wid, x, y, width, height
+
+    @property
+    def size(self):
+        return (self.width, self.height)
+
+    def __repr__(self):
+        return f"window {self.id} {self.width}x{self.height}+{self.x}+{self.y}"
+
+
+class Program:
+    """One run of the program in a World."""
+
+    def __init__(self, world, args=(), expect_window=True, program=None):
+        self.world = world
+        self.env = world.env
+        self.stderr_path = world.path(f"stderr-{time.monotonic_ns()}.txt")
+        self.stderr = open(self.stderr_path, "wb")
+        program = program or os.path.join(world.app_dir, "squarrel")
+        self.proc = subprocess.Popen([program, *args],
+                                     cwd=world.root, env=self.env,
+                                     stdout=subprocess.DEVNULL, stderr=self.stderr)
+        world.programs.append(self)
+        self.grabber = None
+        self.geometry = {}
+        self.main = None
+        if expect_window:
+            self.main = self.wait_window(MAIN_SIZE, "the main window", timeout=30)
+
+    # --- X helpers ---
+    def x(self, *args, check_rc=True):
+        result = subprocess.run(["xdotool", *map(str, args)], env=self.env,
+                                capture_output=True, text=True)
+        if check_rc and result.returncode != 0:
+            raise Failure(f"xdotool {' '.join(map(str, args))}: {result.stderr.strip()}")
+        return result.stdout
+
+    def windows(self):
+        """The program's mapped windows (tool-tips left out)."""
+        out = self.x("search", "--onlyvisible", "--pid", self.proc.pid, check_rc=False)
+        found = []
+        for wid in out.split():
+            if wid not in self.geometry:
+                info = dict(line.split("=", 1) for line in
+                            self.x("getwindowgeometry", "--shell", wid, check_rc=False).split())
+                if "WIDTH" not in info:
+                    continue  # gone meanwhile
+                kind = subprocess.run(["xprop", "-id", wid, "_NET_WM_WINDOW_TYPE"], env=self.env,
+                                      capture_output=True, text=True).stdout
+                self.geometry[wid] = (Window(wid, int(info["X"]), int(info["Y"]),
+                                             int(info["WIDTH"]), int(info["HEIGHT"])),
+                                      "TOOLTIP" in kind)
+            window, tooltip = self.geometry[wid]
+            if not tooltip:
+                found.append(window)
+        return found
+
+    def tooltips(self):
+        self.windows()
+        out = self.x("search", "--onlyvisible", "--pid", self.proc.pid, check_rc=False).split()
+        return [self.geometry[w][0] for w in out if w in self.geometry and self.geometry[w][1]]
+
+    def dialogs(self):
+        return [w for w in self.windows() if self.main is None or w.id != self.main.id]
+
+    def wait_window(self, size, what, timeout=10):
+        def probe():
+            self.check_running(what)
+            return next((w for w in self.windows() if w.size == size), None)
+        return wait_until(probe, timeout, what)
+
+    def wait_no_dialog(self, what, timeout=10):
+        wait_until(lambda: not self.dialogs(), timeout, what)
+
+    def only_main(self):
+        extra = self.dialogs()
+        if extra:
+            self.save_shot_of_screen("unexpected-window")
+        check(not extra, f"unexpected windows open: {extra}")
+
+    def check_running(self, during):
+        if self.proc.poll() is not None:
+            raise Failure(f"the program ended ({self.proc.returncode}) while waiting for {during};"
+                          f" stderr: {self.stderr_text()[-2000:]}")
+
+    def stderr_text(self):
+        self.stderr.flush()
+        with open(self.stderr_path, "rb") as f:
+            return f.read().decode(errors="replace")
+
+    def keys(self, window, *keys):
+        self.x("windowfocus", window.id)
+        self.x("key", "--delay", "20", *keys)
+
+    def type_text(self, window, text):
+        self.x("windowfocus", window.id)
+        self.x("type", "--delay", "10", text)
+
+    def click(self, window, x, y, button=1):
+        self.x("mousemove", "--window", window.id, x, y, "click", button)
+
+    def hover(self, window, x, y):
+        self.x("mousemove", "--window", window.id, x, y)
+
+    def shot(self, window):
+        if self.grabber is None:
+            self.grabber = Grabber.open(self.env["DISPLAY"])
+        if self.grabber:
+            return Shot(self.grabber.grab(int(window.id), window.width, window.height),
+                        window.width, window.height)
+        data = subprocess.run(["import", "-window", window.id, "-depth", "8", "rgb:-"],
+                              env=self.env, capture_output=True, check=True).stdout
+        return Shot(data, window.width, window.height)
+
+    def save_shot_of_screen(self, name):
+        path = self.world.path(f"{name}.png")
+        subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True)
+        log(f"screenshot kept in {path}")
+
+    # --- what a player sees ---
+    def board(self):
+        return read_board(self.shot(self.main), self.world.boxes)
+
+    def region(self, rect, window=None):
+        return self.shot(window or self.main).region(rect)
+
+    def shows(self, rect, picture, window=None):
+        return looks_like(self.region(rect, window), self.world.pictures.rgb(picture))
+
+    def answer_question(self, picture, key, size=QUESTION_SIZE):
+        """Waits for the picture dialog, checks its picture, answers with a key."""
+        dialog = self.wait_window(size, f"the dialog with {picture}")
+        wait_until(lambda: self.shows(ASK_PICTURE_RECT, picture, dialog), 5,
+                   f"the picture {picture} in the dialog")
+        self.keys(dialog, key)
+        wait_until(lambda: all(w.id != dialog.id for w in self.windows()), 5,
+                   f"the dialog with {picture} to close")
+
+    def announcement(self, candidates):
+        """Waits for the picture dialog and tells which of the pictures it shows."""
+        dialog = self.wait_window(QUESTION_SIZE, "an announcement")
+
+        def probe():
+            region = self.shot(dialog).region(ASK_PICTURE_RECT)
+            for name in candidates:
+                if looks_like(region, self.world.pictures.rgb(name)):
+                    return name
+            return None
+        return dialog, wait_until(probe, 5, f"one of the pictures {candidates}")
+
+    def close_dialog(self, dialog, key="Return"):
+        self.keys(dialog, key)
+        wait_until(lambda: all(w.id != dialog.id for w in self.windows()), 5, "the dialog to close")
+
+    def wait_exit(self, timeout=20):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end")
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        if not self.stderr.closed:
+            self.stderr.close()
+
+
+def run_cases(cases, argv):
+    """Command line: <bin dir> <case>... ; each case gets a fresh World."""
+    import argparse
+    parser = argparse.ArgumentParser()
+    parser.add_argument("bin_dir")
+    parser.add_argument("cases", nargs="+", choices=sorted(cases))
+    parser.add_argument("--keep", action="store_true", help="keep the temporary folders")
+    options = parser.parse_args(argv)
+    status = 0
+    for name in options.cases:
+        world = World(options.bin_dir, keep=options.keep)
+        started = time.monotonic()
+        try:
+            cases[name](world)
+            log(f"PASS {name} ({time.monotonic() - started:.1f} s)")
+        except SkipCase as skip:
+            log(f"SKIP {name}: {skip}")
+            status = status or SKIP
+        except Failure as failure:
+            log(f"FAIL {name}: {failure}")
+            world.keep = True
+            subprocess.run(["import", "-window", "root", world.path("failure.png")],
+                           env=world.env, capture_output=True)
+            log(f"temporary folder kept: {world.root} (failure.png: the screen at the failure)")
+            status = 1
+        finally:
+            world.close()
+    return status
+
+
+class SkipCase(Exception):
+    pass
