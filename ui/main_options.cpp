@@ -1,4 +1,6 @@
 // The hints and sounds options and their file, sq.ini.
+#include <exception>
+
 #include "persist/data_paths.h"
 #include "ui/jpeg_loader.h"
 #include "ui/main.h"
@@ -32,8 +34,15 @@ void TForm1::SrediHintovi() {
   }
 }
 
+// The switches change even when their click sound cannot play, and report
+// that afterwards: sounds that fail could otherwise never be switched off.
 void TForm1::imgHintClick() {
-  PlayWAV(game.SoundPath("squarrel"));
+  std::exception_ptr soundError;
+  try {
+    PlayWAV(game.SoundPath("squarrel"));
+  } catch (...) {
+    soundError = std::current_exception();
+  }
   if (HintsOn) {
     HintsOn = 0;
     imgHint->setImage(sq::LoadJpeg(game.ImagePath("hintsoff")));
@@ -42,10 +51,17 @@ void TForm1::imgHintClick() {
     imgHint->setImage(sq::LoadJpeg(game.ImagePath("hintson")));
   }
   SrediHintovi();
+  if (soundError) std::rethrow_exception(soundError);
 }
 
 void TForm1::imgSoundClick() {
-  PlayWAV(game.SoundPath("squarrel"));
+  // Plays only when sounds were on before this click.
+  std::exception_ptr soundError;
+  try {
+    PlayWAV(game.SoundPath("squarrel"));
+  } catch (...) {
+    soundError = std::current_exception();
+  }
   if (SoundOn) {
     SoundOn = 0;
     imgSound->setImage(sq::LoadJpeg(game.ImagePath("soundoff")));
@@ -53,4 +69,5 @@ void TForm1::imgSoundClick() {
     SoundOn = 1;
     imgSound->setImage(sq::LoadJpeg(game.ImagePath("soundon")));
   }
+  if (soundError) std::rethrow_exception(soundError);
 }

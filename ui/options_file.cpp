@@ -51,6 +51,7 @@ Options ReadOptionsFile(const QString& path) {
 void WriteOptionsFile(const QString& path, const Options& options) {
   const QByteArray native = NativePath(path);
   CSimpleIniA ini;
+  ini.SetSpaces(false);  // "Hints=1", as the game has always written it
   // A missing file starts empty; an unreadable one must not be overwritten
   // with a blank table.
   const SI_Error loaded = ini.LoadFile(native.constData());
