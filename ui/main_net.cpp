@@ -176,10 +176,13 @@ void TForm1::ServerSocketClientDisconnect() {
 
 void TForm1::ReadPeerMessages() {
   if (netBusy_ > 0 || !netLink_) return;  // the step under way reads on when done
-  // The new-game dialog switches the opponent at once, even before it is
-  // confirmed: while "Computer" is chosen the messages wait, and they go
-  // when the dialog closes the connection or the network game stays.
-  if (game.NetworkGame != 1) return;
+  // The new-game dialog switches the opponent and the role at once, even
+  // before it is confirmed: while they do not fit this connection the
+  // messages wait, until the dialog's end closes the connection or keeps it.
+  const NetLink::Role role = netLink_->role();
+  const bool fits = (role == NetLink::Role::Waiting && game.IWillConnect == 0) ||
+                    (role == NetLink::Role::Connecting && game.IWillConnect == 1);
+  if (game.NetworkGame != 1 || !fits) return;
   NetBusy busy(netBusy_);
   while (netLink_) {
     const auto message = netLink_->Next();

@@ -376,11 +376,18 @@ TEST_F(WaitingWindow, ACancelledNewGameDialogKeepsTheGameUnlessTheRoleChanged) {
   EXPECT_EQ(form.game.Board[BoardIndex(4, 4)], 1);
   EXPECT_EQ(form.game.NetTurn, 0);
 
-  // The role ticked to "I will connect" and the dialog cancelled: the turn
-  // rule would be the wrong way round, so the connection ends.
+  // The role ticked to "I will connect" in the open dialog: a start message
+  // waits too. Then the dialog cancelled: the turn rule would be the wrong
+  // way round, so the connection ends, the start message unread.
   form.game.IWillConnect = 1;
+  peer->socket->close();
+  auto next = std::make_unique<RawPeer>();
+  ASSERT_TRUE(next->Connect(port));
+  next->Send({1});
+  WaitUntil([] { return false; }, 100);
+  EXPECT_EQ(form.game.Board[BoardIndex(4, 4)], 1);
   sq::Guarded([&] { form.StartNetworkTransport(); });
-  EXPECT_TRUE(peer->ClosedByThePeer());
+  EXPECT_TRUE(next->ClosedByThePeer());
   EXPECT_EQ(form.game.Board[BoardIndex(4, 4)], 1) << "the board stays";
   EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
 }
