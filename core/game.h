@@ -91,7 +91,13 @@ class Game {
   void PlayDeferred(const std::string& path);
   void ReportPendingError();
   // SetSostojbaNaPole without reporting a failed move sound (left in pending_).
-  void PlaceLine(int x, int y, int side, int who);
+  // beforeEndTest runs after an accepted line is drawn and scored, just
+  // before the end-of-game test.
+  void PlaceLine(int x, int y, int side, int who,
+                 const std::function<void()>& beforeEndTest = {});
+  // Records an accepted local line of a network game and hands it to the
+  // window to send.
+  void RecordLocalLine(int x, int y, int side);
   // One of the four searches over the inner boxes; true when it drew a line.
   void SearchInner(int side);
   // One pass of the scan plan; true when it drew a line.

@@ -16,7 +16,8 @@ void Game::Greska() {
   MoveError = 1;
 }
 
-void Game::PlaceLine(int x, int y, int side, int who) {
+void Game::PlaceLine(int x, int y, int side, int who,
+                     const std::function<void()>& beforeEndTest) {
   // Out-of-range arguments are refused like a drawn side, before any byte
   // of Board is read.
   if (x < 0 || x >= kSize || y < 0 || y >= kSize || side < SideLeft || side > SideBottom ||
@@ -65,6 +66,7 @@ void Game::PlaceLine(int x, int y, int side, int who) {
     if (x < kSize - 1) DrawBox(BoardIndex(x + 1, y));
     if (y > 0) DrawBox(BoardIndex(x, y - 1));
     if (y < kSize - 1) DrawBox(BoardIndex(x, y + 1));
+    if (beforeEndTest) beforeEndTest();
     DaliEKrajNaIgra();
   } catch (...) {
     pending_ = nullptr;  // the picture error is the one to report

@@ -12,22 +12,27 @@ bool Game::ClickOutOfTurn() const {
 
 void Game::HumanMove(int x, int y, int side) {
   UndoBoard = Board;
-  PlaceLine(x, y, side, 1);
+  // In a network game the line is recorded and sent before the end-of-game
+  // test, so the peer sees the last line while this side reads its result.
+  PlaceLine(x, y, side, 1, [&] {
+    if (NetworkGame == 1) RecordLocalLine(x, y, side);
+  });
   // A failed move sound is reported once the whole turn is done, so the
   // computer still answers and the peer still hears of the line.
   std::exception_ptr soundError = std::exchange(pending_, nullptr);
 
-  if (NetworkGame == 1 && MoveError == 0) {
-    LastMove = {static_cast<Byte>(x), static_cast<Byte>(y), static_cast<Byte>(side), BoxTaken};
-    if (IWillConnect == 1)
-      NetTurn = BoxTaken == 1 ? 1 : 0;
-    else
-      NetTurn = BoxTaken == 1 ? 0 : 1;
-    view_.LocalLineAccepted();
-  }
   if (HumanAgain == 0 && MoveError == 0 && NetworkGame == 0) ComputerLoop();
 
   if (soundError) std::rethrow_exception(soundError);
+}
+
+void Game::RecordLocalLine(int x, int y, int side) {
+  LastMove = {static_cast<Byte>(x), static_cast<Byte>(y), static_cast<Byte>(side), BoxTaken};
+  if (IWillConnect == 1)
+    NetTurn = BoxTaken == 1 ? 1 : 0;
+  else
+    NetTurn = BoxTaken == 1 ? 0 : 1;
+  view_.LocalLineAccepted();
 }
 
 void Game::ComputerLoop() {

@@ -51,7 +51,10 @@ class RecordingView : public GameView {
     ++gameOvers;
     events.push_back("gameover");
   }
-  void LocalLineAccepted() override { ++localLines; }
+  void LocalLineAccepted() override {
+    ++localLines;
+    events.push_back("local line");
+  }
 
   void Clear() {
     sounds.clear();

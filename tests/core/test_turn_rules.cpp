@@ -1,6 +1,8 @@
 // The human move with the computer's answer, and the network turn rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "recording_view.h"
 
 namespace sq::test {
@@ -86,6 +88,24 @@ TEST(TurnRules, NetworkLineIsRecordedAndPassesTheTurn) {
     EXPECT_EQ(f.game.NetTurn, turn);
     EXPECT_EQ(f.view.localLines, 1);
   }
+}
+
+TEST(TurnRules, TheLastNetworkLineIsSentBeforeTheResultIsShown) {
+  GameFixture f;
+  f.game.NetworkGame = 1;
+  f.game.IWillConnect = 1;
+  f.game.NetTurn = 1;
+  f.game.Board.fill(254);
+  f.At(8, 7) = 11;  // the one line left is shared by (8, 7) and (8, 8)
+  f.At(8, 8) = 12;
+  f.game.HumanMove(8, 8, SideTop);
+  EXPECT_EQ(f.game.LastMove, (std::array<Byte, 4>{8, 8, SideTop, 1}));
+  const auto local = std::find(f.view.events.begin(), f.view.events.end(), "local line");
+  const auto shown = std::find(f.view.events.begin(), f.view.events.end(),
+                               "announce /app/images/hisgame.jpg");
+  ASSERT_NE(local, f.view.events.end());
+  ASSERT_NE(shown, f.view.events.end());
+  EXPECT_LT(local, shown);
 }
 
 TEST(TurnRules, ClickOutOfTurnAndWhoBegins) {
