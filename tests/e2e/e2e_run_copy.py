@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Runs a program of the build from a temporary copy of its folder:
-python3 e2e_run_copy.py <bin dir> <program> [wrapper command...]
+python3 e2e_run_copy.py <bin dir> <program> [wrapper command...] [-- program arguments...]
 
 The copy holds the program with images/, sounds/ and scenario/; HOME and
 every XDG_* folder point inside the temporary folder, so nothing the program
@@ -19,7 +19,9 @@ from e2e_harness import isolated_env  # noqa: E402
 
 
 def main(argv):
-    bin_dir, program, wrapper = argv[0], argv[1], argv[2:]
+    bin_dir, program, rest = argv[0], argv[1], argv[2:]
+    split = rest.index("--") if "--" in rest else len(rest)
+    wrapper, arguments = rest[:split], rest[split + 1:]
     root = tempfile.mkdtemp(prefix="squarrel-copy-")
     try:
         app = os.path.join(root, "app")
@@ -33,7 +35,8 @@ def main(argv):
                 env[name] = os.environ[name]
             else:
                 env.pop(name, None)
-        return subprocess.run([*wrapper, os.path.join(app, program)], env=env, cwd=root).returncode
+        command = [*wrapper, os.path.join(app, program), *arguments]
+        return subprocess.run(command, env=env, cwd=root).returncode
     finally:
         shutil.rmtree(root, ignore_errors=True)
 
