@@ -1,10 +1,10 @@
 #include "ui/sound_player.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
 #include <QFile>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 #include <stdexcept>
 
 namespace {
@@ -23,9 +23,9 @@ quint16 Le16(const char* p) {
 }  // namespace
 
 SoundPlayer::SoundPlayer() = default;
-SoundPlayer::~SoundPlayer() = default;
+SoundPlayer::~SoundPlayer() { Close(); }
 
-void SoundPlayer::CheckWaveFile(const QString& path) {
+WaveData SoundPlayer::ReadWaveFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     Fail(QStringLiteral("Cannot play sound \"%1\": %2").arg(path, file.errorString()));
@@ -38,40 +38,70 @@ void SoundPlayer::CheckWaveFile(const QString& path) {
   if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") {
     notWave("no RIFF/WAVE header");
   }
-  // Walk the chunks up to "fmt ".
+  WaveData wave;
+  bool haveFormat = false;
   for (;;) {
     const QByteArray chunk = file.read(8);
-    if (chunk.size() < 8) notWave("no format chunk");
+    if (chunk.size() < 8) notWave(haveFormat ? "no data chunk" : "no format chunk");
     const quint32 size = Le32(chunk.constData() + 4);
     if (chunk.startsWith("fmt ")) {
       if (size < 16) notWave("short format chunk");
-      const QByteArray fmt = file.read(16);
+      const QByteArray fmt = file.read(size);
       if (fmt.size() < 16) notWave("short format chunk");
       const quint16 tag = Le16(fmt.constData());
-      const quint16 bits = Le16(fmt.constData() + 14);
       constexpr quint16 kPcm = 1, kExtensible = 0xFFFE;
       if (tag != kPcm && tag != kExtensible) notWave("not PCM");
-      if (bits != 16) notWave("not 16 bits per sample");
-      return;
+      if (Le16(fmt.constData() + 14) != 16) notWave("not 16 bits per sample");
+      wave.channels = Le16(fmt.constData() + 2);
+      wave.sampleRate = static_cast<int>(Le32(fmt.constData() + 4));
+      if (wave.channels < 1 || wave.channels > 8 || wave.sampleRate < 1000 ||
+          wave.sampleRate > 384000) {
+        notWave("bad channel count or sample rate");
+      }
+      haveFormat = true;
+      if (size & 1) file.read(1);
+    } else if (chunk.startsWith("data")) {
+      if (!haveFormat) notWave("data before the format");
+      // A size that runs past the end (common in streamed files) ends there.
+      wave.samples = file.read(std::min<qint64>(size, file.size() - file.pos()));
+      wave.samples.truncate(wave.samples.size() - wave.samples.size() % (2 * wave.channels));
+      return wave;
+    } else if (!file.seek(file.pos() + size + (size & 1))) {  // chunks are padded to even
+      notWave("no data chunk");
     }
-    // Chunks are padded to an even size.
-    if (!file.seek(file.pos() + size + (size & 1))) notWave("no format chunk");
   }
 }
 
 void SoundPlayer::Play(const QString& path) {
-  CheckWaveFile(path);
+  WaveData wave = ReadWaveFile(path);
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (QMediaDevices::audioOutputs().isEmpty() || device.isNull()) {
     Fail(QStringLiteral("Cannot play sound \"%1\": no audio output device").arg(path));
   }
-  if (!effect_) effect_ = std::make_unique<QSoundEffect>(device);
-  effect_->stop();
-  effect_->setAudioDevice(device);
-  effect_->setSource(QUrl::fromLocalFile(path));
-  effect_->play();
+  QAudioFormat format;
+  format.setSampleRate(wave.sampleRate);
+  format.setChannelCount(wave.channels);
+  format.setSampleFormat(QAudioFormat::Int16);
+  if (!device.isFormatSupported(format)) {
+    Fail(QStringLiteral("Cannot play sound \"%1\": the audio device \"%2\" does not take its format")
+             .arg(path, device.description()));
+  }
+  Close();
+  buffer_.setData(wave.samples);
+  buffer_.open(QIODevice::ReadOnly);
+  sink_ = std::make_unique<QAudioSink>(device, format);
+  sink_->start(&buffer_);
+  if (sink_->error() != QAudio::NoError) {
+    const QString device_name = device.description();
+    Close();
+    Fail(QStringLiteral("Cannot play sound \"%1\" on the audio device \"%2\"").arg(path, device_name));
+  }
 }
 
 void SoundPlayer::Close() {
-  if (effect_) effect_->stop();
+  if (sink_) {
+    sink_->stop();
+    sink_.reset();
+  }
+  buffer_.close();
 }

@@ -12,3 +12,21 @@ target_link_libraries(test_ui PRIVATE squarrel_ui Qt6::Test GTest::gtest)
 add_dependencies(test_ui squarrel_data)
 gtest_discover_tests(test_ui DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180)
+
+# The real program on the X display that scripts/test.sh starts.
+add_executable(test_ui_window
+  ${CMAKE_CURRENT_LIST_DIR}/window_start_test.cpp ${CMAKE_CURRENT_LIST_DIR}/ui_test_support.cpp)
+target_include_directories(test_ui_window PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(test_ui_window PRIVATE squarrel_ui Qt6::Test GTest::gtest)
+add_dependencies(test_ui_window squarrel squarrel_data)
+gtest_discover_tests(test_ui_window DISCOVERY_TIMEOUT 60
+  PROPERTIES LABELS window ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+
+# A click sound recorded from the PulseAudio null sink "nul".
+add_executable(test_ui_sound
+  ${CMAKE_CURRENT_LIST_DIR}/sound_sink_test.cpp ${CMAKE_CURRENT_LIST_DIR}/ui_test_support.cpp)
+target_include_directories(test_ui_sound PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(test_ui_sound PRIVATE squarrel_ui Qt6::Test GTest::gtest)
+add_dependencies(test_ui_sound squarrel_data)
+gtest_discover_tests(test_ui_sound DISCOVERY_TIMEOUT 60
+  PROPERTIES LABELS sound ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)

@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 namespace sq::uitest {
 namespace {
 constexpr const char* kInCopy = "SQUARREL_UI_TEST_ROOT";
-}
+constexpr const char* kOrigin = "SQUARREL_UI_TEST_ORIGIN";
+}  // namespace
 
 int RunFromTempCopy(int argc, char** argv, const std::function<int(int, char**)>& tests) {
   if (std::getenv(kInCopy)) return tests(argc, argv);
@@ -70,6 +71,7 @@ int RunFromTempCopy(int argc, char** argv, const std::function<int(int, char**)>
   }
   fs::permissions(root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
   setenv(kInCopy, root.c_str(), 1);
+  setenv(kOrigin, exe.parent_path().c_str(), 1);
 
   const std::string copy = (bin / exe.filename()).string();
   std::fflush(nullptr);
@@ -87,6 +89,11 @@ int RunFromTempCopy(int argc, char** argv, const std::function<int(int, char**)>
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   std::fprintf(stderr, "test process ended by signal %d\n", WTERMSIG(status));
   return 1;
+}
+
+std::string OriginalFolder() {
+  const char* origin = std::getenv(kOrigin);
+  return origin ? origin : "";
 }
 
 std::string TempRoot() {

@@ -25,6 +25,9 @@ int RunFromTempCopy(int argc, char** argv, const std::function<int(int, char**)>
 // The temporary folder of this run (holds bin/ and home/).
 std::string TempRoot();
 
+// The build's program folder the copy was made from.
+std::string OriginalFolder();
+
 // Runs the event loop for a while.
 void Spin(int milliseconds);
 

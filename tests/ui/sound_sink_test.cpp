@@ -1,0 +1,116 @@
+// With sounds on, a button's click sound reaches the PulseAudio null sink
+// "nul": its monitor is recorded while the hints switch is clicked.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+#include <cstdlib>
+#include <cmath>
+#include <cstring>
+#include <QDataStream>
+#include <QFile>
+
+#include "tests/ui/ui_fixture.h"
+#include "ui/program_resources.h"
+
+namespace sq::uitest {
+namespace {
+
+bool SinkReachable() {
+  QProcess info;
+  info.start("pactl", {"list", "short", "sinks"});
+  return info.waitForFinished(5000) && info.exitCode() == 0 &&
+         info.readAllStandardOutput().contains("nul");
+}
+
+// The largest sample of 16-bit little-endian stereo audio.
+int Peak(const QByteArray& raw) {
+  int peak = 0;
+  for (qsizetype i = 0; i + 1 < raw.size(); i += 2) {
+    qint16 sample;
+    std::memcpy(&sample, raw.constData() + i, 2);
+    peak = std::max(peak, std::abs(int(sample)));
+  }
+  return peak;
+}
+
+// A 16-bit mono WAV tone. The null sink's monitor misses the first tenth of
+// a second or so of every new stream, which is most of the real 75 ms click;
+// a longer click shows reliably that the sound gets through.
+QByteArray Tone(double seconds) {
+  const int rate = 44100;
+  const int count = static_cast<int>(seconds * rate);
+  QByteArray samples;
+  QDataStream data(&samples, QIODevice::WriteOnly);
+  data.setByteOrder(QDataStream::LittleEndian);
+  for (int i = 0; i < count; ++i) {
+    data << static_cast<qint16>(16000 * std::sin(2 * M_PI * 440 * i / rate));
+  }
+  QByteArray file;
+  QDataStream out(&file, QIODevice::WriteOnly);
+  out.setByteOrder(QDataStream::LittleEndian);
+  out.writeRawData("RIFF", 4);
+  out << quint32(36 + samples.size());
+  out.writeRawData("WAVEfmt ", 8);
+  out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2)
+      << quint16(2) << quint16(16);
+  out.writeRawData("data", 4);
+  out << quint32(samples.size());
+  out.writeRawData(samples.constData(), static_cast<int>(samples.size()));
+  return file;
+}
+
+class SoundSinkTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    if (!SinkReachable()) GTEST_SKIP() << "no PulseAudio null sink \"nul\"";
+    MainWindowFixture::SetUp();
+  }
+  QByteArray Record(int milliseconds, const std::function<void()>& during) {
+    QProcess parec;
+    parec.start("parec", {"-d", "nul.monitor", "--raw", "--format=s16le", "--rate=44100",
+                          "--channels=2", "--latency-msec=100"});
+    EXPECT_TRUE(parec.waitForStarted(5000));
+    Spin(300);  // the stream is up
+    parec.readAllStandardOutput();
+    during();
+    Spin(milliseconds);
+    QByteArray raw = parec.readAllStandardOutput();
+    parec.terminate();
+    parec.waitForFinished(5000);
+    return raw + parec.readAllStandardOutput();
+  }
+};
+
+TEST_F(SoundSinkTest, ClickSoundReachesTheSink) {
+  WriteIni("[Options]\nSound=1\n");
+  {
+    QFile click(Bin() + "/sounds/squarrel.wav");
+    ASSERT_TRUE(click.open(QIODevice::WriteOnly));
+    click.write(Tone(0.8));
+  }
+  Start();
+  ASSERT_EQ(form->SoundOn, 1);
+  const QByteArray quiet = Record(500, [] {});
+  const QByteArray click = Record(3000, [this] {
+    QTest::mouseClick(form->imgHint, Qt::LeftButton, {}, {30, 20});
+  });
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.joined().toStdString();
+  ASSERT_GT(click.size(), 4410);  // something was recorded
+  EXPECT_LT(Peak(quiet), 300) << "silence before the click";
+  EXPECT_GT(Peak(click), 2000) << "the click sound was heard";
+}
+
+}  // namespace
+}  // namespace sq::uitest
+
+int main(int argc, char** argv) {
+  return sq::uitest::RunFromTempCopy(argc, argv, [](int count, char** args) {
+    ::testing::InitGoogleTest(&count, args);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(count, args);
+    InitSquarrelResources();
+    return RUN_ALL_TESTS();
+  });
+}
