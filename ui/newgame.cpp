@@ -79,7 +79,13 @@ const char* const kStyle =
     "  selection-color: black; selection-background-color: yellow; }"
     "QLineEdit:disabled { color: #808000; border-color: #404000; }"
     "QGroupBox { border: 1px solid #808000; margin-top: 11px; }"
-    "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0; }";
+    "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0; }"
+    "QRadioButton::indicator, QCheckBox::indicator { width: 11px; height: 11px;"
+    "  border: 2px solid yellow; background: black; }"
+    "QRadioButton::indicator { border-radius: 7px; }"
+    "QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: yellow; }"
+    "QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #808000; }"
+    "QCheckBox::indicator:checked:disabled { background: #808000; }";
 
 }  // namespace
 
@@ -117,7 +123,6 @@ TForm4::TForm4(TForm1* owner)
 }
 
 void TForm4::BuildLayout() {
-  setFont(DialogFont(21));
   setStyleSheet(QString::fromLatin1(kStyle));
 
   imgGore = NewPicture(this, 4, 0, 276, 4, ":/newgame/gore.jpg");
@@ -126,7 +131,6 @@ void TForm4::BuildLayout() {
 
   Label1 = new QLabel(QStringLiteral("Your Name"), this);
   Label1->setAlignment(Qt::AlignCenter);
-  Place(Label1, 82, 15, 117, 23);
 
   imgLevo = NewPicture(this, 0, 0, 4, 317, ":/newgame/levo.jpg");
   imgDole = NewPicture(this, 4, 313, 276, 4, ":/newgame/dole.jpg");
@@ -163,8 +167,16 @@ void TForm4::BuildLayout() {
   MaskEdit1->setEnabled(false);
 
   CheckBox1 = new QCheckBox(QStringLiteral("I will wait"), this);
-  Place(CheckBox1, 32, 176, 217, 17);
   CheckBox1->setEnabled(false);
+
+  // Set on each control: the platform may give buttons and fields fonts of
+  // their own, which a font set on the dialog does not reach.
+  for (QWidget* control : std::initializer_list<QWidget*>{Label1, Edit1, RadioGroup1, rbComputer,
+                                                          rbNetwork, MaskEdit1, CheckBox1}) {
+    control->setFont(DialogFont(21));
+  }
+  Place(Label1, 82, 15, 117, 23);
+  Place(CheckBox1, 32, 176, 217, 17);
 
   setTabOrder(Edit1, rbComputer);
   setTabOrder(rbComputer, rbNetwork);

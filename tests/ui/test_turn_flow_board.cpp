@@ -443,11 +443,12 @@ TEST_F(TurnFlow, AWholeGameFromTheNewGameButtonToTheResultPicture) {
   ASSERT_EQ(total(), kFullScore);
   ExpectBoxesShowBoard();
 
-  // The result was announced inside the last click, before it returned.
-  const bool won = Scores().first.toInt() > Scores().second.toInt();
-  ASSERT_FALSE(program.dialogs().log.isEmpty());
-  EXPECT_EQ(program.dialogs().log.front(), won ? "A:mygame*" : "A:hisgame*");
-  EXPECT_EQ(program.dialogs().log.count(won ? "A:mygame*" : "A:hisgame*"), 1);
+  // The result was announced inside the last click, before it returned;
+  // a score for the top ten shows that table after it, inside the click too.
+  const QString result = Scores().first.toInt() > Scores().second.toInt() ? "A:mygame*" : "A:hisgame*";
+  const QStringList shown = program.dialogs().log;
+  const QStringList alone{result}, withTable{result, "TForm3*"};
+  EXPECT_TRUE(shown == alone || shown == withTable) << shown.join(", ").toStdString();
   ExpectNoErrors();
 
   // The game stays over: every further click is refused.
