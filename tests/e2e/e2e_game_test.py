@@ -155,6 +155,7 @@ def whole_game(world):
     """A new game against the computer, played to the result."""
     p = Program(world)
     player = Player(p)
+    p.settled_region(BOARD_RECT)
     check(p.board() is None, "a board is shown before any game")
     # Before the first game a click on the board does nothing.
     p.click(p.main, *centre(4, 4))
@@ -386,7 +387,7 @@ def help_and_exit(world):
     """The help picture over a game, and both answers to the exit question."""
     p = Program(world)
     player = Player(p)
-    start = p.region(BOARD_RECT)
+    start = p.settled_region(BOARD_RECT)
     p.keys(p.main, "h")
     time.sleep(0.3)
     check(p.region(BOARD_RECT) == start, "H before a game changed the start picture")

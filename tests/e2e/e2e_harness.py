@@ -521,6 +521,20 @@ class Program:
     def region(self, rect, window=None):
         return self.shot(window or self.main).region(rect)
 
+    def settled_region(self, rect, window=None, timeout=10):
+        """A region once it has been painted: not one flat colour, and the
+        same in two looks in a row."""
+        last = [None]
+
+        def probe():
+            region = self.region(rect, window)
+            painted = region != region[:3] * (len(region) // 3)
+            if painted and region == last[0]:
+                return region
+            last[0] = region
+            return None
+        return wait_until(probe, timeout, "the window to be painted", interval=0.1)
+
     def shows(self, rect, picture, window=None):
         return looks_like(self.region(rect, window), self.world.pictures.rgb(picture))
 
