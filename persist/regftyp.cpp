@@ -24,11 +24,13 @@ void MakeFolder(const QString& folder) {
     throw std::runtime_error("Cannot create the folder " + folder.toStdString());
 }
 
-// Replaces the file whole or not at all; true when its content changed.
+// Replaces the file whole or not at all when its content differs; true when
+// it did. A file that already holds the entry is left alone: the start-up
+// then spends no time syncing files to disk.
 bool WriteFile(const QString& path, const QByteArray& content) {
   MakeFolder(QFileInfo(path).absolutePath());
   QFile old(path);
-  const bool changed = !old.open(QIODevice::ReadOnly) || old.readAll() != content;
+  if (old.open(QIODevice::ReadOnly) && old.readAll() == content) return false;
   old.close();
   QSaveFile file(path);
   // A failed flush must stop the commit (see WriteTop10File).
@@ -39,7 +41,7 @@ bool WriteFile(const QString& path, const QByteArray& content) {
   if (!written || !file.commit())
     throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
                              (written ? file.errorString() : reason).toStdString());
-  return changed;
+  return true;
 }
 
 QByteArray ReadFileOrEmpty(const QString& path) {

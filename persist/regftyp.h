@@ -19,7 +19,8 @@ namespace sq {
 // empty it is "application/x-<program>-game". `icon` is a PNG file (a Qt
 // resource path will do); empty writes no icon. A file or folder that cannot
 // be written throws std::runtime_error naming it; what was written before
-// stays. Rewritten at every call.
+// stays. Every call brings all four up to date: a file that differs from its
+// entry (changed, removed, or naming an older program path) is replaced.
 void RegisterFileType(const QString& extension, const QString& typeName,
                       const QString& description, const QString& icon, const QString& program);
 
