@@ -8,10 +8,27 @@
 
 namespace sq {
 
+namespace {
+
+// A sound file is a few hundred bytes; a damaged one of any size is read only
+// this far.
+constexpr qint64 kMostRead = 1 << 20;
+// 41 CR or LF bytes make at least 21 line ends, so the 20 lines are complete.
+constexpr qsizetype kLineEndsEnough = 2 * 20 + 1;
+
+}  // namespace
+
 std::optional<Top10Table> ReadTop10File(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
+  QByteArray bytes;
+  qsizetype lineEnds = 0;
+  while (bytes.size() < kMostRead && lineEnds < kLineEndsEnough) {
+    const QByteArray chunk = file.read(4096);
+    if (chunk.isEmpty()) break;
+    lineEnds += chunk.count('\r') + chunk.count('\n');
+    bytes += chunk;
+  }
   if (file.error() != QFileDevice::NoError)
     throw std::runtime_error("Cannot read " + path.toStdString() + ": " +
                              file.errorString().toStdString());

@@ -10,6 +10,7 @@ namespace sq {
 
 // The table in the file; nothing when the file cannot be opened for reading.
 // A read that fails after the open throws std::runtime_error naming the file.
+// Reading stops once the 20 lines are in, and after 1 MiB in any case.
 std::optional<Top10Table> ReadTop10File(const QString& path);
 
 // Writes the table to a temporary file beside `path` and renames it over the

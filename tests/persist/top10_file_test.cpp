@@ -81,6 +81,17 @@ TEST_F(Top10FileTest, DamagedFilesReadWithoutFailing) {
     WriteBytes(path_, bytes);
     ASSERT_TRUE(ReadTop10File(Q()));
   }
+  // Lines after the twentieth, however many, are not read.
+  std::string big = FormatTop10(DefaultTop10());
+  big += std::string(3 << 20, 'x');
+  WriteBytes(path_, big);
+  EXPECT_EQ(ReadTop10File(Q()), DefaultTop10());
+  // A huge first line is cut, not read whole.
+  WriteBytes(path_, std::string(3 << 20, 'y'));
+  const auto cut = ReadTop10File(Q());
+  ASSERT_TRUE(cut);
+  EXPECT_LT((*cut)[0].size(), std::size_t{3} << 20);
+
   WriteBytes(path_, ScrambleLine("Ann") + "\r\n" + ScrambleLine("700") + "\r\n");
   const auto table = ReadTop10File(Q());
   ASSERT_TRUE(table);
