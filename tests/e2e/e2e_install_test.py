@@ -64,6 +64,22 @@ def check_tree(prefix, bin_dir):
         check(png_size(icon) == (size, size), f"the {size}x{size} icon is {png_size(icon)}")
 
 
+def check_staged_install(build, root, env):
+    """A package build stages into DESTDIR; the bin link must still point
+    into the same tree, not into the staging folder or the running system."""
+    stage = os.path.join(root, "stage")
+    run(["cmake", "--install", build, "--prefix", "/usr"], {**env, "DESTDIR": stage},
+        "cmake --install with DESTDIR")
+    link = os.path.join(stage, "usr", "bin", "squarrel")
+    check(os.path.islink(link), "no bin/squarrel link in the staged tree")
+    target = os.path.realpath(link)
+    check(not os.path.isabs(os.readlink(link)) and target.startswith(stage + os.sep) and
+          os.path.basename(os.path.dirname(target)) == "squarrel" and os.access(target, os.X_OK),
+          f"the staged link points to {os.readlink(link)}")
+    check(os.path.isfile(os.path.join(stage, "usr", "share", "applications", "squarrel.desktop")),
+          "the staged tree has no desktop entry")
+
+
 def check_desktop_files(prefix, env):
     share = os.path.join(prefix, "share")
     run(["desktop-file-validate", os.path.join(share, "applications", "squarrel.desktop")],
@@ -149,6 +165,7 @@ def main():
         env = isolated_env(os.path.join(root, "home"), os.environ.get("DISPLAY", ":0"))
         run(["cmake", "--install", build, "--prefix", prefix], env, "cmake --install")
         check_tree(prefix, os.path.join(build, "bin"))
+        check_staged_install(build, root, env)
         check_desktop_files(prefix, env)
         skipped = check_mime(prefix, env, root)
         check_start(prefix, root)
