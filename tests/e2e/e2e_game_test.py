@@ -217,14 +217,21 @@ def choose_file(p, path):
     dialog = wait_until(lambda: next((w for w in p.dialogs() if w.width > 400), None), 10,
                         "the file dialog")
     p.type_text(dialog, path)
-    time.sleep(0.3)
-    # A name that exists pops up the completer, which takes the first Enter;
-    # Esc closes just the pop-up.
-    if [w for w in p.dialogs() if w.id != dialog.id]:
+
+    def popups():
+        return [w for w in p.dialogs() if w.id != dialog.id]
+    # A name that exists pops up the completer once the folder is read. Esc
+    # closes just the pop-up (without a window manager a pop-up left open
+    # would stay on screen after the dialog); the keys go where the focus is.
+    deadline = time.monotonic() + 1.0
+    while time.monotonic() < deadline and not popups():
+        time.sleep(0.05)
+    if popups():
         p.x("key", "Escape")
-        wait_until(lambda: [w.id for w in p.dialogs()] == [dialog.id], 5, "the completer to close")
+        wait_until(lambda: not popups(), 5, "the completer to close")
     p.x("key", "Return")
-    p.wait_no_dialog("the file dialog to close")
+    wait_until(lambda: all(w.id != dialog.id for w in p.windows()), 5, "the file dialog to close")
+    p.wait_no_dialog("the file dialog and its pop-up to close")
 
 
 def save_load_undo(world):
