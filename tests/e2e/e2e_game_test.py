@@ -10,8 +10,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (  # noqa: E402
-    ALL_LINES, BOARD_RECT, CURSOR_ORDER, HINT_SWITCH_RECT, LEFT, NEWGAME_SIZE, QUESTION_SIZE,
-    RIGHT, SIDE_NAMES, SOUND_SWITCH_RECT, TOP10_SIZE, Failure, Program, SkipCase, board_text,
+    ALL_LINES, ASK_PICTURE_RECT, BOARD_RECT, CURSOR_ORDER, HINT_SWITCH_RECT, LEFT, NEWGAME_SIZE, QUESTION_SIZE,
+    RIGHT, SOUND_SWITCH_RECT, TOP10_SIZE, Failure, Program, SkipCase, board_text,
     board_to_record, boxes_of, check, difference, drawn_lines, index, is_consistent, line_of, log,
     record_to_board, run_cases, sound_server_reachable, starting_frame, wait_until, with_line,
     choose_line)
@@ -62,7 +62,11 @@ class Player:
         answer, or for the end-of-game announcement. Returns (board, dialog)."""
         x, y, side = boxes_of(line)[-1]
         self.draw(x, y, side)
-        return self.settle(lambda b: line in drawn_lines(b))
+        board, dialog = self.settle(lambda b: line in drawn_lines(b))
+        if board is not None and all(v in (HUMAN, COMPUTER) for v in board):
+            # The last box may be on screen a moment before the announcement.
+            return None, self.p.wait_window(QUESTION_SIZE, "the result announcement")
+        return board, dialog
 
     def settle(self, done, timeout=15):
         p = self.p
@@ -125,12 +129,13 @@ def read_top10(path):
     return [bytes(c if c in plain else c ^ mask for c in line).decode("latin-1") for line in lines[:20]]
 
 
-def finish_game(p, dialog, board_picture_names=("mygame", "hisgame")):
-    """Reads the announcement, closes it and returns (picture, final board)."""
-    region = p.shot(dialog).region((8, 5, 324, 136))
-    picture = min(board_picture_names, key=lambda n: difference(region, p.world.pictures.rgb(n), 3))
-    check(difference(region, p.world.pictures.rgb(picture), 3) < 6,
-          "the end-of-game dialog shows neither result picture")
+def finish_game(p, dialog):
+    """Reads which result the announcement shows, closes it, returns the picture."""
+    def probe():
+        region = p.shot(dialog).region(ASK_PICTURE_RECT)
+        return next((n for n in ("mygame", "hisgame")
+                     if difference(region, p.world.pictures.rgb(n), 3) < 6), None)
+    picture = wait_until(probe, 5, "the result picture in the announcement")
     p.close_dialog(dialog)
     return picture
 

@@ -13,7 +13,6 @@ import os
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -31,7 +30,6 @@ SOUND_SWITCH_RECT = (480, 398, 66, 49)
 ASK_PICTURE_RECT = (8, 5, 324, 136)  # inside the picture message dialog
 
 LEFT, TOP, RIGHT, BOTTOM = 1, 2, 3, 4
-SIDE_NAMES = {LEFT: "left", TOP: "top", RIGHT: "right", BOTTOM: "bottom"}
 # Box values and the sides they have drawn; 254 and 255 are taken boxes.
 VALUE_SIDES = {
     0: set(), 1: {LEFT}, 2: {TOP}, 3: {RIGHT}, 4: {BOTTOM},
