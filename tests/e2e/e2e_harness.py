@@ -56,8 +56,14 @@ def log(*parts):
     print(*parts, flush=True)
 
 
+# Waits end as soon as what they wait for is there; the limits are generous
+# for sanitizer builds on a busy machine.
+TIMEOUT_SCALE = 2.0
+
+
 def wait_until(probe, timeout, what, interval=0.02):
     """Polls probe() until it returns something true; returns that value."""
+    timeout *= TIMEOUT_SCALE
     deadline = time.monotonic() + timeout
     while True:
         value = probe()
