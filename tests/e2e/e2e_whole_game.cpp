@@ -47,12 +47,11 @@ struct Line {
 
 // The box across a side, if it is on the board.
 std::optional<Line> Across(const Line& line) {
-  switch (line.side) {
-    case sq::SideLeft: return line.x > 0 ? std::optional<Line>({line.x - 1, line.y, sq::SideRight}) : std::nullopt;
-    case sq::SideRight: return line.x < 8 ? std::optional<Line>({line.x + 1, line.y, sq::SideLeft}) : std::nullopt;
-    case sq::SideTop: return line.y > 0 ? std::optional<Line>({line.x, line.y - 1, sq::SideBottom}) : std::nullopt;
-    default: return line.y < 8 ? std::optional<Line>({line.x, line.y + 1, sq::SideTop}) : std::nullopt;
-  }
+  const int x = line.x + (line.side == sq::SideRight) - (line.side == sq::SideLeft);
+  const int y = line.y + (line.side == sq::SideBottom) - (line.side == sq::SideTop);
+  if (x < 0 || x >= sq::kSize || y < 0 || y >= sq::kSize) return std::nullopt;
+  const int opposite = line.side <= 2 ? line.side + 2 : line.side - 2;
+  return Line{x, y, opposite};
 }
 
 // A player's line: one that takes a box, else one that gives none away, else any.
