@@ -32,6 +32,11 @@ TForm1::TForm1(QWidget* parent)
   game.AppPath = QCoreApplication::applicationDirPath().toStdString();
 
   Timer1.setInterval(1000);
+  // Black from the first paint on; the start-up sets it again.
+  setAutoFillBackground(true);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
 
   BuildLayout();
   FormCreate();
@@ -46,7 +51,13 @@ TForm1::TForm1(QWidget* parent)
   Form4 = new TForm4(this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  qApp->removeEventFilter(this);
+  // The dialogs go while the game and the sound they may use still exist.
+  delete Form4;
+  delete Form3;
+  delete Form2;
+}
 
 void TForm1::FormCreate() {
   for (int y = 0; y < sq::kSize; ++y) {
@@ -112,6 +123,12 @@ void TForm1::CenterOnScreen() {
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // Where the window is never painted (minimised at start, say) the start-up
+  // still comes, a little later.
+  if (!activationQueued_) QTimer::singleShot(250, this, [this] { QueueActivation(); });
+}
+
+void TForm1::QueueActivation() {
   // The start-up runs once, after the event loop has shown the window;
   // later showings (restoring, coming back from a dialog) do not run it.
   if (activationQueued_) return;
@@ -163,6 +180,9 @@ void TForm1::paintEvent(QPaintEvent* event) {
     std::printf("shown %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
     std::fflush(stdout);
   }
+  // The start-up follows the first paint, so the window is on screen
+  // before the slower steps (the file-type registration) run.
+  QueueActivation();
 }
 
 // --- closing ------------------------------------------------------------------

@@ -178,6 +178,7 @@ class TForm1 : public QWidget, public sq::GameView {
   void BuildLayout();  // main_layout.cpp
   void ConnectHandlers();
   void CenterOnScreen();
+  void QueueActivation();
 
   std::unique_ptr<SoundPlayer> sound_;
   bool activationQueued_ = false;

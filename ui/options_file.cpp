@@ -5,9 +5,12 @@
 #include <SimpleIni.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace sq {
@@ -16,8 +19,6 @@ namespace {
 constexpr const char* kSection = "Options";
 constexpr const char* kHints = "Hints";
 constexpr const char* kSound = "Sound";
-
-QByteArray NativePath(const QString& path) { return QFile::encodeName(path); }
 
 }  // namespace
 
@@ -39,32 +40,51 @@ long ParseIniInteger(const char* text, long fallback) {
   return *end == '\0' ? value : fallback;
 }
 
+// The file's bytes; a missing file (or one that is no regular file) has none.
+static std::optional<QByteArray> ReadBytes(const QString& path) {
+  if (!QFileInfo(path).isFile()) return std::nullopt;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
 Options ReadOptionsFile(const QString& path) {
   Options options;
+  const std::optional<QByteArray> bytes = ReadBytes(path);
+  if (!bytes) return options;
   CSimpleIniA ini;
-  if (ini.LoadFile(NativePath(path).constData()) < 0) return options;
+  if (ini.LoadData(bytes->constData(), static_cast<size_t>(bytes->size())) < 0) return options;
   options.hints = ParseIniInteger(ini.GetValue(kSection, kHints), 1) != 0;
   options.sound = ParseIniInteger(ini.GetValue(kSection, kSound), 0) != 0;
   return options;
 }
 
 void WriteOptionsFile(const QString& path, const Options& options) {
-  const QByteArray native = NativePath(path);
+  const auto fail = [&path](const QString& why) {
+    throw std::runtime_error(
+        QStringLiteral("Cannot write options file \"%1\": %2").arg(path, why).toStdString());
+  };
   CSimpleIniA ini;
   ini.SetSpaces(false);  // "Hints=1", as the game has always written it
-  // A missing file starts empty; an unreadable one must not be overwritten
-  // with a blank table.
-  const SI_Error loaded = ini.LoadFile(native.constData());
-  if (loaded < 0 && QFile::exists(path)) {
-    throw std::runtime_error(
-        QStringLiteral("Cannot read options file \"%1\"").arg(path).toStdString());
+  // Other sections, keys and comments are kept; a file that exists but
+  // cannot be read must not be replaced by a blank one.
+  if (QFileInfo::exists(path)) {
+    const std::optional<QByteArray> bytes = ReadBytes(path);
+    if (!bytes) fail(QStringLiteral("it cannot be read"));
+    if (ini.LoadData(bytes->constData(), static_cast<size_t>(bytes->size())) < 0) {
+      fail(QStringLiteral("it cannot be parsed"));
+    }
   }
   ini.SetValue(kSection, kHints, options.hints ? "1" : "0");
   ini.SetValue(kSection, kSound, options.sound ? "1" : "0");
-  if (ini.SaveFile(native.constData(), false) < 0) {
-    throw std::runtime_error(
-        QStringLiteral("Cannot write options file \"%1\"").arg(path).toStdString());
-  }
+  std::string text;
+  if (ini.Save(text, false) < 0) fail(QStringLiteral("out of memory"));
+  // Written beside and renamed over the old file, so a failed write never
+  // leaves half a file.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+  file.write(text.data(), static_cast<qint64>(text.size()));
+  if (!file.commit()) fail(file.errorString());
 }
 
 }  // namespace sq
