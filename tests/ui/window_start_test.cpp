@@ -59,7 +59,10 @@ TEST_F(RealWindowTest, StartsCentredTitledAndShowsTheStartPicture) {
 
   QString window;
   for (int i = 0; i < 200 && window.isEmpty(); ++i) {
-    window = Output("xdotool", {"search", "--onlyvisible", "--name", "^Squarrel$"}).section('\n', 0, 0);
+    // By process too: other tests may show a Squarrel window on this display.
+    window = Output("xdotool", {"search", "--all", "--onlyvisible", "--pid",
+                                QString::number(process_.processId()), "--name", "^Squarrel$"})
+                 .section('\n', 0, 0);
     if (window.isEmpty()) QThread::msleep(50);
   }
   ASSERT_FALSE(window.isEmpty()) << "no window titled Squarrel";
