@@ -13,11 +13,17 @@ void InitSquarrelResources() {
 }
 
 QIcon ProgramIcon() {
-  InitSquarrelResources();
-  QIcon icon;
-  for (int size : {32, 48, 64, 128, 256}) {
-    const QString path = QStringLiteral(":/icon/squarrel_%1.png").arg(size);
-    if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
-  }
-  return icon;
+  // One icon for every window, decoded once: each window hands its icon's
+  // pixmaps to the window system, and a fresh QIcon would decode them again.
+  // The large sizes are for the desktop's icon theme, not for the windows.
+  static const QIcon* icon = [] {
+    InitSquarrelResources();
+    auto* built = new QIcon;
+    for (int size : {32, 48, 64}) {
+      const QString path = QStringLiteral(":/icon/squarrel_%1.png").arg(size);
+      if (QFile::exists(path)) built->addFile(path, QSize(size, size));
+    }
+    return built;
+  }();
+  return *icon;
 }
