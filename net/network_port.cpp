@@ -5,6 +5,10 @@
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
 #include "net/net_messages.h"
 
@@ -42,8 +46,15 @@ std::uint16_t PortFromText(const char* text) {
 }
 
 std::uint16_t ReadNetworkPort(const std::string& iniPath) {
+  // Read the text ourselves: SimpleIni's own file loading trusts the size a
+  // seek reports, which is garbage for a folder named sq.ini.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(iniPath, error)) return kDefaultPort;
+  std::ifstream file(iniPath, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (!file && !file.eof()) return kDefaultPort;
   CSimpleIniA ini;
-  if (ini.LoadFile(iniPath.c_str()) < 0) return kDefaultPort;
+  if (ini.LoadData(text.data(), text.size()) < 0) return kDefaultPort;
   return PortFromText(ini.GetValue("Network", "Port", nullptr));
 }
 

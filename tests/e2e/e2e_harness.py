@@ -253,6 +253,16 @@ class Display:
     """A private Xvfb; -displayfd lets the server pick a free number."""
 
     def __init__(self):
+        # A server can announce a number whose socket a dying server of the
+        # same number then removes; take a server only once a client connects.
+        for _ in range(3):
+            self._start()
+            if self._answers():
+                return
+            self.close()
+        check(False, "no Xvfb accepted a client")
+
+    def _start(self):
         read_end, write_end = os.pipe()
         self.proc = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
@@ -268,12 +278,23 @@ class Display:
         os.close(read_end)
         self.name = ":" + number.decode().strip()
 
+    def _answers(self):
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and self.proc.poll() is None:
+            probe = subprocess.run(["xdpyinfo", "-display", self.name],
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if probe.returncode == 0 and os.path.exists("/tmp/.X11-unix/X" + self.name[1:]):
+                return True
+            time.sleep(0.05)
+        return False
+
     def close(self):
         self.proc.terminate()
         try:
             self.proc.wait(5)
         except subprocess.TimeoutExpired:
             self.proc.kill()
+            self.proc.wait()
 
 
 class World:

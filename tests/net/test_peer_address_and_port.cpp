@@ -75,6 +75,11 @@ TEST_F(PortFile, DefaultWithoutFileSectionOrKey) {
   EXPECT_EQ(ReadNetworkPort(ini_), kDefaultPort);
 }
 
+TEST_F(PortFile, AFolderNamedLikeTheFileGivesTheDefault) {
+  std::filesystem::create_directories(ini_);
+  EXPECT_EQ(ReadNetworkPort(ini_), kDefaultPort);
+}
+
 TEST_F(PortFile, ReadingLeavesTheFileAsItWas) {
   const std::string text = "; comment\n[Options]\nHints=1\n\n[Network]\nPort=6000\nOther=x\n";
   Write(text);
