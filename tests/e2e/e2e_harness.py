@@ -439,15 +439,30 @@ class Program:
         self.stderr_path = world.path(f"stderr-{time.monotonic_ns()}.txt")
         self.stderr = open(self.stderr_path, "wb")
         program = program or os.path.join(world.app_dir, "squarrel")
-        self.proc = subprocess.Popen([program, *args],
-                                     cwd=world.root, env=self.env,
-                                     stdout=subprocess.DEVNULL, stderr=self.stderr)
         world.programs.append(self)
         self.grabber = None
         self.geometry = {}
         self.main = None
-        if expect_window:
-            self.main = self.wait_window(MAIN_SIZE, "the main window", timeout=30)
+        # Now and then, under a loaded CI machine, a fresh Xvfb turns away the
+        # program's very first connection although it answers xdpyinfo; a
+        # program that could not reach the display at all is started again.
+        for attempt in range(3):
+            self.proc = subprocess.Popen([program, *args],
+                                         cwd=world.root, env=self.env,
+                                         stdout=subprocess.DEVNULL, stderr=self.stderr)
+            if not expect_window:
+                return
+            try:
+                self.main = self.wait_window(MAIN_SIZE, "the main window", timeout=30)
+                return
+            except Failure:
+                self.stderr.flush()
+                with open(self.stderr_path, "rb") as err:
+                    refused = b"could not connect to display" in err.read()
+                if not refused or attempt == 2:
+                    raise
+                log(f"the program could not reach {world.display.name}; starting it again")
+                time.sleep(0.3)
 
     # --- X helpers ---
     def x(self, *args, check_rc=True):
