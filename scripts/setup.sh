@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
   pulseaudio pulseaudio-utils sox
-  desktop-file-utils xdg-utils shared-mime-info appstream
+  desktop-file-utils xdg-utils shared-mime-info appstream libglib2.0-bin dbus
   valgrind hyperfine fonts-dejavu-core fonts-liberation
 )
 
