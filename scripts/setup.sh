@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ clang pkg-config python3 libfile-mimeinfo-perl
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config python3 libfile-mimeinfo-perl
   qt6-base-dev qt6-multimedia-dev
   libturbojpeg0-dev libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
