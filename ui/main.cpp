@@ -162,11 +162,11 @@ void TForm1::FormActivate() {
 
     game.PopolniPocetnaSostojbaNaMatrica();
 
-    // ---- steps 9-11, the persistence work: top ten, file type, command line
+    // The top ten, the file type registered with the desktop, and then a
+    // game file named on the command line; a failure stops the sequence.
     VcitajTop10();
     RegisterGameFileType();
     AppStart();
-    // ---- end of steps 9-11
   });
   startupDone_ = true;
 }
