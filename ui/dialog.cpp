@@ -8,21 +8,12 @@
 
 #include "ui/guarded.h"
 #include "ui/jpeg_loader.h"
+#include "ui/layout_pictures.h"
 #include "ui/main.h"
 #include "ui/program_resources.h"
 #include "ui/screen_cursors.h"
 
 namespace {
-void LoadLayoutPicture(Picture* picture, const char* path, bool hover = false) {
-  sq::Guarded([&] {
-    const QImage image = sq::LoadJpeg(QString::fromLatin1(path));
-    if (hover) {
-      static_cast<TGlintImage*>(picture)->setPictureOut(image);
-    } else {
-      picture->setImage(image);
-    }
-  });
-}
 }  // namespace
 
 TForm2::TForm2(TForm1* owner)
@@ -34,17 +25,17 @@ TForm2::TForm2(TForm1* owner)
 
   Image1 = new Picture(this);
   Image1->setGeometry(0, 0, 341, 177);
-  LoadLayoutPicture(Image1, ":/dialog/background.jpg");
+  sq::LoadLayoutPicture(Image1, ":/dialog/background.jpg");
   imgAsk = new Picture(this);
   imgAsk->setGeometry(8, 5, 324, 136);
   imgYes = new TGlintImage(this);
   imgYes->setGeometry(122, 141, 30, 30);
-  LoadLayoutPicture(imgYes, ":/common/yes.jpg");
-  LoadLayoutPicture(imgYes, ":/common/yes_over.jpg", true);
+  sq::LoadLayoutPicture(imgYes, ":/common/yes.jpg");
+  sq::LoadHoverFace(imgYes, ":/common/yes_over.jpg");
   imgNo = new TGlintImage(this);
   imgNo->setGeometry(189, 141, 30, 30);
-  LoadLayoutPicture(imgNo, ":/common/no.jpg");
-  LoadLayoutPicture(imgNo, ":/common/no_over.jpg", true);
+  sq::LoadLayoutPicture(imgNo, ":/common/no.jpg");
+  sq::LoadHoverFace(imgNo, ":/common/no_over.jpg");
 
   connect(imgYes, &Picture::clicked, this, [this] { imgYesClick(); });
   connect(imgNo, &Picture::clicked, this, [this] { imgNoClick(); });

@@ -1,32 +1,19 @@
 // The controls of the main window, back to front, as the layout places them.
 #include <QLabel>
 
-#include "ui/guarded.h"
-#include "ui/jpeg_loader.h"
+#include "ui/layout_pictures.h"
 #include "ui/main.h"
 
 namespace {
-
-void LoadLayoutPicture(Picture* picture, const char* path) {
-  sq::Guarded([&] { picture->setImage(sq::LoadJpeg(QString::fromLatin1(path))); });
-}
-
-Picture* NewPicture(QWidget* parent, int left, int top, int width, int height,
-                    const char* path) {
-  auto* picture = new Picture(parent);
-  picture->setGeometry(left, top, width, height);
-  if (path) LoadLayoutPicture(picture, path);
-  return picture;
-}
 
 // A hover button from its two faces, resources "<name>.jpg" and "<name>_over.jpg".
 TGlintImage* NewButton(QWidget* parent, int left, int top, int width, int height,
                        const char* name, const char* hint) {
   auto* button = new TGlintImage(parent);
   button->setGeometry(left, top, width, height);
-  const QString base = QStringLiteral(":/main/%1").arg(QString::fromLatin1(name));
-  sq::Guarded([&] { button->setImage(sq::LoadJpeg(base + ".jpg")); });
-  sq::Guarded([&] { button->setPictureOut(sq::LoadJpeg(base + "_over.jpg")); });
+  const QByteArray base = QByteArray(":/main/") + name;
+  sq::LoadLayoutPicture(button, (base + ".jpg").constData());
+  sq::LoadHoverFace(button, (base + "_over.jpg").constData());
   if (hint) button->setHint(QString::fromLatin1(hint));
   return button;
 }
@@ -59,14 +46,14 @@ QLabel* NewScoreLabel(QWidget* parent, int left, int top, const char* caption,
 }  // namespace
 
 void TForm1::BuildLayout() {
-  imgGore = NewPicture(this, 0, 0, 575, 4, ":/main/gore.jpg");
-  Image2 = NewPicture(this, 8, 4, 247, 46, ":/main/title.jpg");
+  imgGore = sq::NewPicture(this, 0, 0, 575, 4, ":/main/gore.jpg");
+  Image2 = sq::NewPicture(this, 8, 4, 247, 46, ":/main/title.jpg");
 
   Label3 = new QLabel(QStringLiteral("Label3"), this);
   Label3->setGeometry(24, 48, 32, 13);
   Label3->hide();
 
-  imgMain = NewPicture(this, 8, 48, 360, 360, ":/main/start.jpg");
+  imgMain = sq::NewPicture(this, 8, 48, 360, 360, ":/main/start.jpg");
 
   imgNew = NewButton(this, 384, 48, 85, 85, "new", "Click here to start a new game");
   imgHelp = NewButton(this, 480, 232, 85, 85, "help",
@@ -96,20 +83,20 @@ void TForm1::BuildLayout() {
   imgClose = NewButton(this, 531, 5, 30, 30, "close", nullptr);
   imgMinimize = NewButton(this, 495, 5, 30, 30, "minimize", nullptr);
 
-  imgDole = NewPicture(this, 0, 452, 575, 4, ":/main/dole.jpg");
-  imgLevo = NewPicture(this, 0, 4, 4, 448, ":/main/levo.jpg");
-  imgDesno = NewPicture(this, 571, 4, 4, 452, ":/main/desno.jpg");
+  imgDole = sq::NewPicture(this, 0, 452, 575, 4, ":/main/dole.jpg");
+  imgLevo = sq::NewPicture(this, 0, 4, 4, 448, ":/main/levo.jpg");
+  imgDesno = sq::NewPicture(this, 571, 4, 4, 452, ":/main/desno.jpg");
 
-  imgMyImage = NewPicture(this, 8, 410, 40, 40, ":/main/my_mark.jpg");
+  imgMyImage = sq::NewPicture(this, 8, 410, 40, 40, ":/main/my_mark.jpg");
   imgMyImage->hide();
-  imgHisImage = NewPicture(this, 189, 410, 40, 40, ":/main/his_mark.jpg");
+  imgHisImage = sq::NewPicture(this, 189, 410, 40, 40, ":/main/his_mark.jpg");
   imgHisImage->hide();
   lblMyScore = NewScoreLabel(this, 56, 408, "0", QColor(255, 255, 0));
   lblHisScore = NewScoreLabel(this, 237, 408, "0000", QColor(0, 255, 0));
 
   // The switch pictures come from images/ when the options are read.
-  imgHint = NewPicture(this, 403, 398, 66, 49, nullptr);
+  imgHint = sq::NewPicture(this, 403, 398, 66, 49, nullptr);
   imgHint->setHint(QStringLiteral("Turn hints on/off"));
-  imgSound = NewPicture(this, 480, 398, 66, 49, nullptr);
+  imgSound = sq::NewPicture(this, 480, 398, 66, 49, nullptr);
   imgSound->setHint(QStringLiteral("Turn sounds on/off"));
 }

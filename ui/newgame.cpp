@@ -12,36 +12,20 @@
 #include <algorithm>
 
 #include "ui/guarded.h"
-#include "ui/jpeg_loader.h"
+#include "ui/layout_pictures.h"
 #include "ui/main.h"
 #include "ui/program_resources.h"
 #include "ui/screen_cursors.h"
 
 namespace {
 
-void LoadLayoutPicture(Picture* picture, const char* path, bool hover = false) {
-  sq::Guarded([&] {
-    const QImage image = sq::LoadJpeg(QString::fromLatin1(path));
-    if (hover) {
-      static_cast<TGlintImage*>(picture)->setPictureOut(image);
-    } else {
-      picture->setImage(image);
-    }
-  });
-}
 
-Picture* NewPicture(QWidget* parent, int left, int top, int width, int height, const char* path) {
-  auto* picture = new Picture(parent);
-  picture->setGeometry(left, top, width, height);
-  LoadLayoutPicture(picture, path);
-  return picture;
-}
 
 TGlintImage* NewButton(QWidget* parent, int left, const char* face, const char* over) {
   auto* button = new TGlintImage(parent);
   button->setGeometry(left, 273, 30, 30);
-  LoadLayoutPicture(button, face);
-  LoadLayoutPicture(button, over, true);
+  sq::LoadLayoutPicture(button, face);
+  sq::LoadHoverFace(button, over);
   return button;
 }
 
@@ -125,16 +109,16 @@ TForm4::TForm4(TForm1* owner)
 void TForm4::BuildLayout() {
   setStyleSheet(QString::fromLatin1(kStyle));
 
-  imgGore = NewPicture(this, 4, 0, 276, 4, ":/newgame/gore.jpg");
+  imgGore = sq::NewPicture(this, 4, 0, 276, 4, ":/newgame/gore.jpg");
   imgYes = NewButton(this, 96, ":/common/yes.jpg", ":/common/yes_over.jpg");
   imgNo = NewButton(this, 156, ":/common/no.jpg", ":/common/no_over.jpg");
 
   Label1 = new QLabel(QStringLiteral("Your Name"), this);
   Label1->setAlignment(Qt::AlignCenter);
 
-  imgLevo = NewPicture(this, 0, 0, 4, 317, ":/newgame/levo.jpg");
-  imgDole = NewPicture(this, 4, 313, 276, 4, ":/newgame/dole.jpg");
-  imgDesno = NewPicture(this, 277, 0, 4, 317, ":/newgame/desno.jpg");
+  imgLevo = sq::NewPicture(this, 0, 0, 4, 317, ":/newgame/levo.jpg");
+  imgDole = sq::NewPicture(this, 4, 313, 276, 4, ":/newgame/dole.jpg");
+  imgDesno = sq::NewPicture(this, 277, 0, 4, 317, ":/newgame/desno.jpg");
 
   Label3 = new QLabel(QStringLiteral("Multiplayer"), this);
   Label3->setFont(DialogFont(19));

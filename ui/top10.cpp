@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "ui/guarded.h"
-#include "ui/jpeg_loader.h"
+#include "ui/layout_pictures.h"
 #include "ui/main.h"
 #include "ui/program_resources.h"
 #include "ui/screen_cursors.h"
@@ -35,16 +35,6 @@ class BottomLineBevel : public QWidget {
   }
 };
 
-void LoadLayoutPicture(Picture* picture, const char* path, bool hover = false) {
-  sq::Guarded([&] {
-    const QImage image = sq::LoadJpeg(QString::fromLatin1(path));
-    if (hover) {
-      static_cast<TGlintImage*>(picture)->setPictureOut(image);
-    } else {
-      picture->setImage(image);
-    }
-  });
-}
 
 QFont TableFont() {
   QFont font;
@@ -66,14 +56,14 @@ TForm3::TForm3(TForm1* owner)
 
   Image2 = new Picture(this);
   Image2->setGeometry(0, 0, 218, 279);
-  LoadLayoutPicture(Image2, ":/top10/background.jpg");
+  sq::LoadLayoutPicture(Image2, ":/top10/background.jpg");
   imgYes = new TGlintImage(this);
   imgYes->setGeometry(94, 244, 30, 30);
-  LoadLayoutPicture(imgYes, ":/common/yes.jpg");
-  LoadLayoutPicture(imgYes, ":/common/yes_over.jpg", true);
+  sq::LoadLayoutPicture(imgYes, ":/common/yes.jpg");
+  sq::LoadHoverFace(imgYes, ":/common/yes_over.jpg");
   Image1 = new Picture(this);
   Image1->setGeometry(4, 11, 209, 50);
-  LoadLayoutPicture(Image1, ":/top10/header.jpg");
+  sq::LoadLayoutPicture(Image1, ":/top10/header.jpg");
 
   const QFont font = TableFont();
   for (int i = 0; i < 20; ++i) {
