@@ -1,24 +1,18 @@
 #include "persist/xdg_entries.h"
 
-#include <sstream>
-#include <vector>
+// The char-only form: the files hold UTF-8 bytes, no wide-character converter.
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QXmlStreamWriter>
+#include <stdexcept>
 
 namespace sq {
 namespace {
 
-std::string XmlEscaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+constexpr const char* kDefaultApplications = "Default Applications";
 
 // The escapes of a desktop-entry string value.
 std::string StringValueEscaped(const std::string& text) {
@@ -35,18 +29,29 @@ std::string StringValueEscaped(const std::string& text) {
   return out;
 }
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+// Key files as the desktop reads them: keys and groups are case-sensitive,
+// and a key may repeat (every value is kept when the file is written back).
+// No "<<<" multi-line values and no quote stripping: those are SimpleIni's
+// own extensions, not key-file syntax.
+class KeyFile {
+ public:
+  KeyFile() : ini_(/*isUtf8=*/true, /*multiKey=*/true, /*multiLine=*/false) {
+    ini_.SetSpaces(false);
+  }
+  CSimpleIniCaseA& operator*() { return ini_; }
+  CSimpleIniCaseA* operator->() { return &ini_; }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+  // The text, without a byte-order mark.
+  std::string Text() const {
+    std::string text;
+    if (ini_.Save(text, /*addSignature=*/false) < 0)
+      throw std::runtime_error("Cannot build a key file: out of memory");
+    return text;
+  }
+
+ private:
+  CSimpleIniCaseA ini_;
+};
 
 }  // namespace
 
@@ -63,71 +68,62 @@ std::string QuoteExecArgument(const std::string& argument) {
 
 std::string MimePackageXml(const std::string& mimeType, const std::string& glob,
                            const std::string& comment, const std::string& iconName) {
-  std::string xml =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-      "  <mime-type type=\"" + XmlEscaped(mimeType) + "\">\n"
-      "    <comment>" + XmlEscaped(comment) + "</comment>\n";
-  if (!iconName.empty()) xml += "    <icon name=\"" + XmlEscaped(iconName) + "\"/>\n";
-  xml += "    <glob pattern=\"" + XmlEscaped(glob) + "\"/>\n"
-         "  </mime-type>\n"
-         "</mime-info>\n";
-  return xml;
+  QByteArray xml;
+  QXmlStreamWriter out(&xml);
+  out.setAutoFormatting(true);
+  out.setAutoFormattingIndent(2);
+  out.writeStartDocument();
+  out.writeDefaultNamespace("http://www.freedesktop.org/standards/shared-mime-info");
+  out.writeStartElement("mime-info");
+  out.writeStartElement("mime-type");
+  out.writeAttribute("type", QString::fromStdString(mimeType));
+  out.writeTextElement("comment", QString::fromStdString(comment));
+  if (!iconName.empty()) {
+    out.writeEmptyElement("icon");
+    out.writeAttribute("name", QString::fromStdString(iconName));
+  }
+  out.writeEmptyElement("glob");
+  out.writeAttribute("pattern", QString::fromStdString(glob));
+  out.writeEndDocument();  // closes both elements
+  return xml.toStdString();
 }
 
 std::string DesktopEntryText(const std::string& name, const std::string& program,
                              const std::string& iconName, const std::string& mimeType) {
-  std::string text =
-      "[Desktop Entry]\n"
-      "Type=Application\n"
-      "Name=" + StringValueEscaped(name) + "\n"
-      "Exec=" + QuoteExecArgument(program) + " %f\n";
-  if (!iconName.empty()) text += "Icon=" + StringValueEscaped(iconName) + "\n";
-  text += "MimeType=" + mimeType + ";\n"
-          "Categories=Game;BoardGame;\n"
-          "Terminal=false\n";
-  return text;
+  KeyFile entry;
+  const auto set = [&entry](const char* key, const std::string& value) {
+    entry->SetValue("Desktop Entry", key, value.c_str());
+  };
+  set("Type", "Application");
+  set("Name", StringValueEscaped(name));
+  set("Exec", QuoteExecArgument(program) + " %f");
+  if (!iconName.empty()) set("Icon", StringValueEscaped(iconName));
+  set("MimeType", mimeType + ";");
+  set("Categories", "Game;BoardGame;");
+  set("Terminal", "false");
+  return entry.Text();
 }
 
 std::string WithDefaultApplication(const std::string& mimeapps, const std::string& mimeType,
                                    const std::string& desktopId) {
-  static const std::string kGroup = "[Default Applications]";
-  const std::string entry = mimeType + "=" + desktopId + ";";
-  std::vector<std::string> lines = Lines(mimeapps);
+  KeyFile list;
+  // Only a lack of memory stops SimpleIni reading; the user's file is never
+  // replaced by a blank one.
+  if (list->LoadData(mimeapps.data(), mimeapps.size()) < 0)
+    throw std::runtime_error("Cannot read mimeapps.list: out of memory");
 
-  std::size_t group = lines.size();
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (Trimmed(lines[i]) == kGroup) {
-      group = i;
-      break;
-    }
+  const std::string value = desktopId + ";";
+  // Groups of the same name are one group to SimpleIni, as to GLib: a type
+  // named once, with our entry, is already right, and the file is left as the
+  // user wrote it (blank lines, line ends, closing comments).
+  CSimpleIniCaseA::TNamesDepend values;
+  list->GetAllValues(kDefaultApplications, mimeType.c_str(), values);
+  if (values.size() == 1 && value == values.front().pItem) return mimeapps;
 
-  if (group == lines.size()) {
-    if (!lines.empty() && !Trimmed(lines.back()).empty()) lines.push_back("");
-    lines.push_back(kGroup);
-    lines.push_back(entry);
-  } else {
-    bool placed = false;
-    std::size_t i = group + 1;
-    while (i < lines.size() && Trimmed(lines[i]).rfind('[', 0) != 0) {
-      const std::string& line = lines[i];
-      const auto eq = line.find('=');
-      if (eq != std::string::npos && Trimmed(line.substr(0, eq)) == mimeType) {
-        if (placed) {
-          lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));  // a repeated key
-          continue;
-        }
-        lines[i] = entry;
-        placed = true;
-      }
-      ++i;
-    }
-    if (!placed) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(group) + 1, entry);
-  }
-
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
+  // Every value of the type becomes one, ours, where the first one stood.
+  list->SetValue(kDefaultApplications, mimeType.c_str(), value.c_str(), nullptr,
+                 /*forceReplace=*/true);
+  return list.Text();
 }
 
 }  // namespace sq

@@ -1,5 +1,6 @@
 // The texts of the freedesktop file-type entries: a shared-mime-info package,
-// a desktop entry and the default-application line of mimeapps.list.
+// a desktop entry and the default-application line of mimeapps.list. The
+// XML is written by QXmlStreamWriter, the key files by SimpleIni.
 #pragma once
 
 #include <string>
@@ -24,8 +25,12 @@ std::string DesktopEntryText(const std::string& name, const std::string& program
                              const std::string& iconName, const std::string& mimeType);
 
 // `mimeapps` (the text of a mimeapps.list, possibly empty) with `desktopId` as
-// the default application of `mimeType` in [Default Applications]. Every other
-// line stays as it was.
+// the default application of `mimeType` in [Default Applications]. The text
+// comes back unchanged when it already names `desktopId` once; otherwise it is
+// written anew: every other group, key and comment above a group or key is
+// kept (blank lines are not, nor comments below the last key), repeated
+// groups of one name are joined, and the type's entries become one, ours,
+// where the first stood.
 std::string WithDefaultApplication(const std::string& mimeapps, const std::string& mimeType,
                                    const std::string& desktopId);
 

@@ -10,7 +10,10 @@
 #include <QStandardPaths>
 #include <QString>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "persist/regftyp.h"
 #include "temp_home.h"
@@ -200,23 +203,64 @@ TEST_F(RegisterFileTypeTest, GioLaunchesTheEntryWithOneArgument) {
   EXPECT_EQ(ReadBytes(record_), game.toStdString() + "\n1\n");
 }
 
-TEST_F(RegisterFileTypeTest, KeepsTheOtherLinesOfMimeappsList) {
-  WriteBytes(config_ + "/mimeapps.list",
-             "# mine\n[Added Associations]\ntext/plain=gedit.desktop;\n\n"
-             "[Default Applications]\ntext/html=firefox.desktop;\n"
-             "application/x-squarrel-game=old.desktop;\nimage/png=eog.desktop;\n"
-             "application/x-squarrel-game = older.desktop\n");
-  Register();
-  EXPECT_EQ(ReadBytes(config_ + "/mimeapps.list"),
-            "# mine\n[Added Associations]\ntext/plain=gedit.desktop;\n\n"
-            "[Default Applications]\ntext/html=firefox.desktop;\n"
-            "application/x-squarrel-game=squarrel.desktop;\nimage/png=eog.desktop;\n");
+// The lines of a key file as its readers take them: blank lines mean nothing.
+std::vector<std::string> NonBlankLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
 
-  WriteBytes(config_ + "/mimeapps.list", "[Added Associations]\ntext/plain=gedit.desktop;");
+struct MimeappsCase {
+  const char* name;
+  std::string before;
+  std::vector<std::string> after;  // its lines but the blank ones
+};
+
+TEST_F(RegisterFileTypeTest, MakesUsTheDefaultAndKeepsTheRestOfMimeappsList) {
+  const std::string ours = "application/x-squarrel-game=squarrel.desktop;";
+  const MimeappsCase cases[] = {
+      {"older entries of ours, one written with blanks",
+       "# mine\n[Added Associations]\ntext/plain=gedit.desktop;\n\n"
+       "[Default Applications]\ntext/html=firefox.desktop;\n"
+       "application/x-squarrel-game=old.desktop;\nimage/png=eog.desktop;\n"
+       "application/x-squarrel-game = older.desktop\n",
+       {"# mine", "[Added Associations]", "text/plain=gedit.desktop;", "[Default Applications]",
+        "text/html=firefox.desktop;", ours, "image/png=eog.desktop;"}},
+      {"no default group and no last line end",
+       "[Added Associations]\ntext/plain=gedit.desktop;",
+       {"[Added Associations]", "text/plain=gedit.desktop;", "[Default Applications]", ours}},
+      {"CRLF line ends",
+       "[Default Applications]\r\ntext/html=firefox.desktop;\r\n# the old one\r\n"
+       "application/x-squarrel-game=old.desktop;\r\n\r\n; other programs\r\n"
+       "[Added Associations]\r\ntext/plain=gedit.desktop;\r\n",
+       {"[Default Applications]", "text/html=firefox.desktop;", "# the old one", ours,
+        "; other programs", "[Added Associations]", "text/plain=gedit.desktop;"}},
+      {"a second default group, as a CRLF file was once left",
+       "[Default Applications]\r\napplication/x-squarrel-game=old.desktop;\r\n"
+       "text/html=firefox.desktop;\r\n\n[Default Applications]\n" + ours + "\n",
+       {"[Default Applications]", ours, "text/html=firefox.desktop;"}},
+  };
+  for (const MimeappsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(config_ + "/mimeapps.list", c.before);
+    Register();
+    const std::string after = ReadBytes(config_ + "/mimeapps.list");
+    EXPECT_EQ(NonBlankLines(after), c.after) << after;
+    if (Have("xdg-mime") && Have("update-mime-database")) {
+      EXPECT_EQ(Tool("xdg-mime", {"query", "default", kType}).out, "squarrel.desktop");
+    }
+  }
+}
+
+TEST_F(RegisterFileTypeTest, LeavesAMimeappsListThatNamesUsAloneAsItIs) {
+  const std::string list =
+      "[Default Applications]\r\napplication/x-squarrel-game = squarrel.desktop;\r\n"
+      "\r\n\r\n[Added Associations]\r\ntext/plain=gedit.desktop;\r\n# closing words\r\n";
+  WriteBytes(config_ + "/mimeapps.list", list);
   Register();
-  EXPECT_EQ(ReadBytes(config_ + "/mimeapps.list"),
-            "[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\n"
-            "application/x-squarrel-game=squarrel.desktop;\n");
+  EXPECT_EQ(ReadBytes(config_ + "/mimeapps.list"), list);
 }
 
 TEST_F(RegisterFileTypeTest, EveryStartWritesTheSameEntriesAgain) {
