@@ -120,6 +120,45 @@ TEST(LinePlacement, OneLineTakesTwoBoxesForItsMover) {
   }
 }
 
+TEST(LinePlacement, ALineThatClosesOnlyTheNeighbourStillTakesIt) {
+  // The box drawn on has no side yet; the neighbour across lacks only the
+  // shared one. Its three sides are drawn first, so the board stays whole.
+  struct Case {
+    int side;
+    int nx, ny;                        // the neighbour
+    std::vector<int> neighbourSides;   // drawn before
+  };
+  const Case cases[] = {
+      {SideLeft, 3, 4, {SideLeft, SideTop, SideBottom}},
+      {SideTop, 4, 3, {SideLeft, SideTop, SideRight}},
+      {SideRight, 5, 4, {SideTop, SideRight, SideBottom}},
+      {SideBottom, 4, 5, {SideLeft, SideRight, SideBottom}},
+  };
+  for (const Case& c : cases) {
+    for (const int who : {1, 2}) {
+      for (const Byte network : {Byte{0}, Byte{1}}) {
+        GameFixture f;
+        for (int side : c.neighbourSides) f.game.SetSostojbaNaPole(c.nx, c.ny, side, 2);
+        f.game.NetworkGame = network;
+        f.game.HumanAgain = 1;  // left from an earlier line
+        f.game.BoxTaken = 1;
+        f.game.SetSostojbaNaPole(4, 4, c.side, who);
+        SCOPED_TRACE("side " + std::to_string(c.side) + " who " + std::to_string(who) +
+                     " network " + std::to_string(network));
+        ASSERT_EQ(Inconsistency(f.game.Board), "");
+        EXPECT_EQ(f.At(4, 4), c.side) << "one side only";
+        EXPECT_EQ(f.At(c.nx, c.ny), who == 1 ? kHumanMark : kOpponentMark);
+        EXPECT_EQ(f.game.HumanAgain, who == 1 && network == 0 ? 1 : 0);
+        if (network == 1) {
+          EXPECT_EQ(f.game.BoxTaken, who == 1 ? 1 : 0);
+        }
+        EXPECT_EQ(f.view.my, who == 1 ? "0100" : "0000");
+        EXPECT_EQ(f.view.his, who == 2 ? "0100" : "0000");
+      }
+    }
+  }
+}
+
 TEST(LinePlacement, ArgumentsOutOfRangeAreRefusedWithoutTouchingTheBoard) {
   const std::tuple<int, int, int, int> bad[] = {
       {9, 0, 1, 1}, {0, 9, 1, 1}, {255, 255, 1, 1}, {4, 4, 0, 1},
