@@ -1,6 +1,9 @@
 // Real main windows playing over loopback: two programs against each other,
 // and one program against a stand-in peer that sends what it likes.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netdb.h>
+#include <netinet/in.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +34,19 @@ bool Mirrored(const BoardBytes& a, const BoardBytes& b) {
     if (m != b[i]) return false;
   }
   return true;
+}
+
+// The name the resolver gives an IPv4 address ("localhost" for 127.0.0.1 on
+// most machines), or nothing when it knows none.
+std::string ResolverName(const char* address) {
+  sockaddr_in peer{};
+  peer.sin_family = AF_INET;
+  inet_pton(AF_INET, address, &peer.sin_addr);
+  char host[NI_MAXHOST];
+  if (getnameinfo(reinterpret_cast<const sockaddr*>(&peer), sizeof peer, host, sizeof host, nullptr,
+                  0, NI_NAMEREQD) != 0)
+    return {};
+  return host;
 }
 
 void BecomeWaiting(NetForm& f) {
@@ -79,7 +95,7 @@ TEST_F(NetWindows, TwoProgramsPlayAWholeGame) {
     EXPECT_EQ(dialogs.Announced(connecting), QStringList{firstPlayer == 0 ? "you" : "opponent"});
     EXPECT_EQ(dialogs.Announced(waiting), QStringList{firstPlayer == 0 ? "opponent" : "you"});
     ASSERT_FALSE(dialogs.messageBoxes.isEmpty());
-    EXPECT_TRUE(dialogs.messageBoxes.last().startsWith("Connected to: ")) << dialogs.messageBoxes.last().toStdString();
+    EXPECT_EQ(dialogs.messageBoxes.last().toStdString(), "Connected to: " + ResolverName("127.0.0.1"));
 
     std::mt19937 rng(firstPlayer + 11);
     int lines = 0;
@@ -427,7 +443,7 @@ TEST_F(NetWindows, TheConnectingSideDrawsAndSendsTheStart) {
   EXPECT_EQ(form.game.NetTurn, 0);
   EXPECT_EQ(dialogs.Announced(form), QStringList{"opponent"});
   ASSERT_EQ(dialogs.messageBoxes.size(), 1);
-  EXPECT_TRUE(dialogs.messageBoxes[0].startsWith("Connected to: "));
+  EXPECT_EQ(dialogs.messageBoxes[0].toStdString(), "Connected to: " + ResolverName("127.0.0.1"));
 
   // The waiting side's lines, with who = 2; Again = 0 hands the turn over.
   auto send = [&](Bytes b) {
