@@ -1,5 +1,6 @@
 // With sounds on, a button's click sound reaches the PulseAudio null sink
-// "nul": its monitor is recorded while the hints switch is clicked.
+// "nul", and a new sound silences the one still playing: the sink's monitor
+// is recorded meanwhile.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <QDataStream>
 #include <QFile>
+#include <utility>
 
 #include "tests/ui/ui_fixture.h"
 #include "ui/program_resources.h"
@@ -35,17 +37,18 @@ int Peak(const QByteArray& raw) {
   return peak;
 }
 
-// A 16-bit mono WAV tone. The null sink's monitor misses the first tenth of
-// a second or so of every new stream, which is most of the real 75 ms click;
-// a longer click shows reliably that the sound gets through.
-QByteArray Tone(double seconds) {
+// A 16-bit mono WAV tone (silence at amplitude 0). The null sink's monitor
+// misses the first tenth of a second or so of every new stream, which is most
+// of the real 75 ms click; a longer click shows reliably that the sound gets
+// through.
+QByteArray Tone(double seconds, int amplitude = 16000) {
   const int rate = 44100;
   const int count = static_cast<int>(seconds * rate);
   QByteArray samples;
   QDataStream data(&samples, QIODevice::WriteOnly);
   data.setByteOrder(QDataStream::LittleEndian);
   for (int i = 0; i < count; ++i) {
-    data << static_cast<qint16>(16000 * std::sin(2 * M_PI * 440 * i / rate));
+    data << static_cast<qint16>(amplitude * std::sin(2 * M_PI * 440 * i / rate));
   }
   QByteArray file;
   QDataStream out(&file, QIODevice::WriteOnly);
@@ -100,6 +103,26 @@ TEST_F(SoundSinkTest, ClickSoundReachesTheSink) {
   ASSERT_GT(click.size(), 4410);  // something was recorded
   EXPECT_LT(Peak(quiet), 300) << "silence before the click";
   EXPECT_GT(Peak(click), 2000) << "the click sound was heard";
+}
+
+TEST_F(SoundSinkTest, ANewSoundStopsTheOneStillPlaying) {
+  WriteIni("[Options]\nSound=1\n");
+  const QString tone = Bin() + "/sounds/long-tone.wav", silence = Bin() + "/sounds/silence.wav";
+  for (const auto& [path, wave] : {std::pair{tone, Tone(6.0)}, std::pair{silence, Tone(0.3, 0)}}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wave);
+  }
+  Start();
+  ASSERT_EQ(form->SoundOn, 1);
+  const QByteArray playing = Record(2500, [this, &tone] { form->PlayWAV(tone.toStdString()); });
+  // The short silence takes the long tone's place; the tone had seconds to go.
+  form->PlayWAV(silence.toStdString());
+  const QByteArray after = Record(2000, [] {});
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.joined().toStdString();
+  ASSERT_GT(after.size(), 4410);  // something was recorded
+  EXPECT_GT(Peak(playing), 2000) << "the long tone was heard";
+  EXPECT_LT(Peak(after), 300) << "the long tone went on under the new sound";
 }
 
 }  // namespace
