@@ -1,29 +1,12 @@
 // The computer's choice: phase order, scan order and the random order of the
-// four searches, each on a small board that shows it. Boxes not in play are
-// taken (254), so only the boxes named matter.
+// four searches, each on a small position of a played game. Boxes not named
+// are taken (254).
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "recording_view.h"
+#include "computer_positions.h"
 
 namespace sq::test {
 namespace {
-
-struct ComputerFixture : GameFixture {
-  explicit ComputerFixture(std::map<std::pair<int, int>, int> boxes, int r = 1) {
-    game.Board.fill(254);
-    for (auto [at, value] : boxes) At(at.first, at.second) = static_cast<Byte>(value);
-    game.SetRandomDraw([r](int, int) { return r; });
-  }
-  // The boxes whose value the last call changed.
-  std::vector<int> Changed(const BoardBytes& before) const {
-    std::vector<int> changed;
-    for (int i = 0; i < kCells; ++i)
-      if (game.Board[i] != before[i]) changed.push_back(i);
-    return changed;
-  }
-};
 
 TEST(ComputerMove, FirstLineOnTheStartingBoardForEachDraw) {
   struct Case {
@@ -54,75 +37,98 @@ TEST(ComputerMove, FirstLineOnTheStartingBoardForEachDraw) {
 }
 
 TEST(ComputerMove, TakesThreeSidedBoxesByStateThenColumnThenRow) {
-  // 11 at (2, 6) comes before 11 at (3, 1): columns first in this phase.
-  ComputerFixture f({{{3, 1}, 11}, {{2, 6}, 11}, {{1, 2}, 12}, {{6, 6}, 13}, {{5, 1}, 14},
-                     {{7, 7}, 0}});
-  const std::pair<std::pair<int, int>, int> expected[] = {
-      {{2, 6}, 254}, {{3, 1}, 254}, {{1, 2}, 254}, {{6, 6}, 254}, {{5, 1}, 254}};
-  for (auto [box, value] : expected) {
-    f.view.Clear();
+  // Two pairs of state 11 over 12, one line closing each pair; an L of 12
+  // and 13 around a box with two sides; a 13 and a 14 with two sides between.
+  ComputerFixture f({{{2, 6}, 11}, {{2, 7}, 12}, {{3, 1}, 11}, {{3, 2}, 12},
+                     {{1, 1}, 5}, {{2, 1}, 13}, {{1, 2}, 12},
+                     {{6, 6}, 14}, {{7, 6}, 9}, {{8, 6}, 13}});
+  struct Step {
+    const char* why;
+    std::pair<int, int> box;
+    int side;
+  };
+  const Step steps[] = {
+      {"11 before 12; column 2 before column 3 though row 6 is below row 1", {2, 6}, SideBottom},
+      {"the other 11", {3, 1}, SideBottom},
+      {"12 before 13", {1, 2}, SideTop},
+      {"13 in column 2 before the one in column 8; the box between is taken too", {2, 1},
+       SideLeft},
+      {"13 before 14", {8, 6}, SideLeft},
+      {"the box left between has become a 13", {7, 6}, SideLeft},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.why);
+    const BoardBytes before = f.game.Board;
+    Boxes now;
+    for (int x = 0; x < kSize; ++x)
+      for (int y = 0; y < kSize; ++y)
+        if (f.At(x, y) != kOpponentMark) now[{x, y}] = f.At(x, y);
     f.game.KompjuterIgra();
-    ASSERT_FALSE(f.view.drawn.empty());
-    EXPECT_EQ(f.view.drawn.front(), BoardIndex(box.first, box.second));
-    EXPECT_EQ(f.At(box.first, box.second), value);
+    EXPECT_EQ(Changes(before, f.game.Board),
+              ChangesOfLine(now, step.box.first, step.box.second, step.side));
     EXPECT_EQ(f.game.ComputerAgain, 1);
+    ASSERT_EQ(Inconsistency(f.game.Board), "");
   }
-  // No three-sided box is left: an ordinary line ends the chain.
+  // Every box is taken: the chain ends.
   f.game.KompjuterIgra();
   EXPECT_EQ(f.game.ComputerAgain, 0);
 }
 
 TEST(ComputerMove, EachPhaseOnlyWhenTheEarlierOnesFindNothing) {
-  // A 2x2 loop where every line gives two boxes away (phase 5 only).
-  const std::map<std::pair<int, int>, int> loop = {
-      {{1, 1}, 5}, {{2, 1}, 8}, {{1, 2}, 7}, {{2, 2}, 10}};
-  // (5, 5) has no side, but every neighbour would become three-sided.
-  std::map<std::pair<int, int>, int> guarded = loop;
-  guarded.insert({{{5, 5}, 0}, {{4, 5}, 5}, {{5, 4}, 5}, {{6, 5}, 8}, {{5, 6}, 6}});
-
+  // Separate positions, each on its own part of the board; each case adds
+  // one that an earlier phase takes.
+  const Boxes loop = {{{1, 1}, 5}, {{2, 1}, 8}, {{1, 2}, 7}, {{2, 2}, 10}};  // every line gives two boxes
+  const Boxes oneAway = {{{5, 0}, 5}, {{5, 1}, 7}, {{6, 0}, 9}, {{6, 1}, 8}, {{6, 2}, 7}, {{7, 0}, 2},
+                         {{7, 1}, 7}, {{7, 2}, 9}, {{8, 0}, 8}, {{8, 1}, 3}, {{8, 2}, 10}};
+  const Boxes secondSide = {{{0, 5}, 5}, {{0, 6}, 6}, {{0, 7}, 1}, {{0, 8}, 7}, {{1, 5}, 8}, {{1, 6}, 1},
+                            {{1, 7}, 4}, {{1, 8}, 9}, {{2, 6}, 8}, {{2, 7}, 3}, {{2, 8}, 10}};
+  const Boxes noSide = {{{4, 5}, 5}, {{4, 6}, 7}, {{5, 4}, 5}, {{5, 5}, 0}, {{5, 6}, 10},
+                        {{6, 4}, 2}, {{6, 5}, 4}, {{7, 4}, 8}, {{7, 5}, 10}};
+  const Boxes threeSided = {{{8, 7}, 11}, {{8, 8}, 12}};
+  auto join = [](Boxes a, const Boxes& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+  };
   struct Case {
-    std::string what;
-    std::map<std::pair<int, int>, int> boxes;
+    const char* what;
+    Boxes boxes;
     std::pair<int, int> box;
-    int after;
+    int side;
   };
-  auto with = [](std::map<std::pair<int, int>, int> m, std::pair<int, int> at, int v) {
-    m[at] = v;
-    return m;
-  };
+  const Boxes phase4 = join(loop, oneAway), phase3 = join(phase4, secondSide),
+              phase2 = join(phase3, noSide), phase1 = join(phase2, threeSided);
   const Case cases[] = {
-      {"phase 5: right side of the first L+T box", loop, {1, 1}, 11},
-      {"phase 4 before 5: top of a lone L+R box", with(loop, {6, 6}, 6), {6, 6}, 11},
-      {"phase 4: an L+B box gets its right side before its top", with(loop, {6, 6}, 7), {6, 6}, 12},
-      {"phase 4: a T+B box gets its right side before its left", with(loop, {6, 6}, 9), {6, 6}, 13},
-      {"phase 4: a T+R box gets its left side first", with(loop, {6, 6}, 8), {6, 6}, 11},
-      {"phase 3 before 4: second side of a one-sided box", with(with(loop, {6, 6}, 6), {3, 6}, 1),
-       {3, 6}, 5},
-      {"phase 3 goes row by row", with(with(loop, {2, 6}, 1), {6, 4}, 1), {6, 4}, 5},
-      {"phase 2 skips a box whose every line is unsafe", with(guarded, {3, 6}, 1), {3, 6}, 5},
-      {"phase 2 before 3", with(with(guarded, {5, 4}, 254), {3, 6}, 1), {5, 5}, 2},
-      {"phase 1 before all", with(with(loop, {3, 6}, 1), {7, 7}, 13), {7, 7}, 254},
+      {"phase 5 alone: the left+top box of the loop gets its right side", loop, {1, 1}, SideRight},
+      {"phase 4 before 5", phase4, {7, 1}, SideRight},
+      {"phase 3 before 4", phase3, {0, 7}, SideRight},
+      {"phase 2 before 3: the one safe side of the box without sides", phase2, {5, 5}, SideRight},
+      {"phase 1 before all", phase1, {8, 7}, SideBottom},
   };
   for (const auto& c : cases) {
-    ComputerFixture f(c.boxes, 2);
-    const BoardBytes before = f.game.Board;
-    f.game.KompjuterIgra();
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(f.At(c.box.first, c.box.second), c.after);
-    EXPECT_LE(f.Changed(before).size(), 2u) << "one line per call";
+    for (int r = 1; r <= 4; ++r) {
+      ComputerFixture f(c.boxes, r);
+      const BoardBytes before = f.game.Board;
+      f.game.KompjuterIgra();
+      EXPECT_EQ(Changes(before, f.game.Board), ChangesOfLine(c.boxes, c.box.first, c.box.second, c.side))
+          << "r = " << r;
+    }
   }
 }
 
 TEST(ComputerMove, EverySearchOrderDrawsOneLineEvenFromTheLastSearch) {
   // Only the right side of (5, 5) is safe, so the search that finds it comes
   // first, second, third or fourth depending on r.
+  const Boxes boxes = {{{4, 5}, 5}, {{4, 6}, 7}, {{5, 4}, 5}, {{5, 5}, 0}, {{5, 6}, 10},
+                       {{6, 4}, 2}, {{6, 5}, 4}, {{7, 4}, 8}, {{7, 5}, 10}};
   for (int r = 1; r <= 4; ++r) {
-    ComputerFixture f({{{5, 5}, 0}, {{4, 5}, 5}, {{5, 4}, 5}, {{5, 6}, 6}}, r);
+    ComputerFixture f(boxes, r);
     const BoardBytes before = f.game.Board;
     f.game.KompjuterIgra();
     EXPECT_EQ(f.At(5, 5), 3) << "r = " << r;
     EXPECT_EQ(f.Changed(before), (std::vector<int>{BoardIndex(5, 5), BoardIndex(6, 5)}));
     EXPECT_EQ(f.game.ComputerAgain, 0);
+    EXPECT_EQ(f.game.MoveFound, 1);
   }
 }
 
