@@ -77,11 +77,14 @@ TEST(ComputerMove, TakesThreeSidedBoxesByStateThenColumnThenRow) {
 TEST(ComputerMove, EachPhaseOnlyWhenTheEarlierOnesFindNothing) {
   // Separate positions, each on its own part of the board; each case adds
   // one that an earlier phase takes.
-  const Boxes loop = {{{1, 1}, 5}, {{2, 1}, 8}, {{1, 2}, 7}, {{2, 2}, 10}};  // every line gives two boxes
-  const Boxes oneAway = {{{5, 0}, 5}, {{5, 1}, 7}, {{6, 0}, 9}, {{6, 1}, 8}, {{6, 2}, 7}, {{7, 0}, 2},
-                         {{7, 1}, 7}, {{7, 2}, 9}, {{8, 0}, 8}, {{8, 1}, 3}, {{8, 2}, 10}};
-  const Boxes secondSide = {{{0, 5}, 5}, {{0, 6}, 6}, {{0, 7}, 1}, {{0, 8}, 7}, {{1, 5}, 8}, {{1, 6}, 1},
-                            {{1, 7}, 4}, {{1, 8}, 9}, {{2, 6}, 8}, {{2, 7}, 3}, {{2, 8}, 10}};
+  // A 2x2 loop: every line gives two boxes away.
+  const Boxes loop = {{{1, 1}, 5}, {{2, 1}, 8}, {{1, 2}, 7}, {{2, 2}, 10}};
+  const Boxes oneAway = {{{5, 0}, 5}, {{5, 1}, 7}, {{6, 0}, 9}, {{6, 1}, 8},
+                         {{6, 2}, 7}, {{7, 0}, 2}, {{7, 1}, 7}, {{7, 2}, 9},
+                         {{8, 0}, 8}, {{8, 1}, 3}, {{8, 2}, 10}};
+  const Boxes secondSide = {{{0, 5}, 5}, {{0, 6}, 6}, {{0, 7}, 1}, {{0, 8}, 7},
+                            {{1, 5}, 8}, {{1, 6}, 1}, {{1, 7}, 4}, {{1, 8}, 9},
+                            {{2, 6}, 8}, {{2, 7}, 3}, {{2, 8}, 10}};
   const Boxes noSide = {{{4, 5}, 5}, {{4, 6}, 7}, {{5, 4}, 5}, {{5, 5}, 0}, {{5, 6}, 10},
                         {{6, 4}, 2}, {{6, 5}, 4}, {{7, 4}, 8}, {{7, 5}, 10}};
   const Boxes threeSided = {{{8, 7}, 11}, {{8, 8}, 12}};
@@ -110,7 +113,8 @@ TEST(ComputerMove, EachPhaseOnlyWhenTheEarlierOnesFindNothing) {
       ComputerFixture f(c.boxes, r);
       const BoardBytes before = f.game.Board;
       f.game.KompjuterIgra();
-      EXPECT_EQ(Changes(before, f.game.Board), ChangesOfLine(c.boxes, c.box.first, c.box.second, c.side))
+      EXPECT_EQ(Changes(before, f.game.Board),
+                ChangesOfLine(c.boxes, c.box.first, c.box.second, c.side))
           << "r = " << r;
     }
   }
