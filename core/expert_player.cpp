@@ -1,0 +1,60 @@
+#include "core/expert_player.h"
+
+#include <algorithm>
+
+#include "core/expert_search.h"
+
+namespace sq::expert {
+namespace {
+
+// Up to this many undrawn lines the search goes to the end of the game
+// without a clock: the position is small enough to be solved at once.
+constexpr int kSolveLines = 18;
+// With more safe lines than this the shape of the endgame is still open: any
+// safe line will do.
+constexpr int kSearchSafeLines = 40;
+// Time for the deepening search; a move stays well inside 100 ms.
+constexpr auto kBudget = std::chrono::milliseconds(30);
+
+}  // namespace
+
+int ChooseLine(const Position& position, std::mt19937_64& random) {
+  Search probe(position, Search::kNoDeadline);
+  std::vector<int> moves = probe.Moves();
+  if (moves.empty()) return -1;
+  if (moves.size() == 1) return moves.front();
+
+  const int safe = probe.SafeLineCount();
+  if (position.LinesLeft() > kSolveLines && safe > kSearchSafeLines) {
+    // Early on: take what is offered, else any safe line.
+    if (probe.CanTake()) return moves.front();
+    return moves[std::uniform_int_distribution<std::size_t>(0, safe - 1)(random)];
+  }
+
+  // The first of equally good lines wins, so a shuffle breaks ties.
+  std::shuffle(moves.begin(), moves.end(), random);
+  if (position.LinesLeft() <= kSolveLines) {
+    Search exact(position, Search::kNoDeadline);
+    return exact.Root(moves, position.LinesLeft() + 1).line;
+  }
+
+  // A box is given away only when no safe line is left.
+  if (safe > 0 && !probe.CanTake()) moves.erase(std::remove_if(moves.begin(), moves.end(), [&](int line) {
+    const LineEnds e = kLineEnds[line];
+    return position.Degree(e.a) < 3 || position.Degree(e.b) < 3;
+  }), moves.end());
+
+  Search search(position, Clock::now() + kBudget);
+  int best = moves.front();
+  for (int depth = 1; depth <= position.LinesLeft() + 1; ++depth) {
+    const Search::Result r = search.Root(moves, depth);
+    if (!r.finished) break;
+    best = r.line;
+    std::rotate(moves.begin(), std::find(moves.begin(), moves.end(), best),
+                std::find(moves.begin(), moves.end(), best) + 1);
+    if (r.exact) break;
+  }
+  return best;
+}
+
+}  // namespace sq::expert
