@@ -80,7 +80,7 @@ int OpenerValue(std::vector<Component> components) {
     key.push_back(static_cast<char>(std::min(c.length, 120) * 2 + (c.loop ? 1 : 0)));
   std::sort(key.begin(), key.end());
   static std::unordered_map<Key, int> memo;
-  if (memo.size() > 200000) memo.clear();
+  if (memo.size() > 20000) memo.clear();  // kept small: clearing costs time too
   return Solve(key, memo);
 }
 

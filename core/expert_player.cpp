@@ -7,9 +7,12 @@
 namespace sq::expert {
 namespace {
 
-// Up to this many undrawn lines the search goes to the end of the game
-// without a clock: the position is small enough to be solved at once.
+// Up to this many undrawn lines the search first tries to go to the end of
+// the game. It is bounded by positions visited, not by the clock, so that a
+// small endgame is always solved, however busy the machine; endgames of this
+// size need a few thousand.
 constexpr int kSolveLines = 18;
+constexpr std::uint64_t kSolveNodes = 30000;
 // With more safe lines than this the shape of the endgame is still open: any
 // safe line will do.
 constexpr int kSearchSafeLines = 40;
@@ -19,6 +22,7 @@ constexpr auto kBudget = std::chrono::milliseconds(30);
 }  // namespace
 
 int ChooseLine(const Position& position, std::mt19937_64& random) {
+  const Clock::time_point start = Clock::now();
   Search probe(position, Search::kNoDeadline);
   std::vector<int> moves = probe.Moves();
   if (moves.empty()) return -1;
@@ -34,8 +38,9 @@ int ChooseLine(const Position& position, std::mt19937_64& random) {
   // The first of equally good lines wins, so a shuffle breaks ties.
   std::shuffle(moves.begin(), moves.end(), random);
   if (position.LinesLeft() <= kSolveLines) {
-    Search exact(position, Search::kNoDeadline);
-    return exact.Root(moves, position.LinesLeft() + 1).line;
+    Search exact(position, Search::kNoDeadline, kSolveNodes);
+    const Search::Result r = exact.Root(moves, position.LinesLeft() + 1);
+    if (r.finished) return r.line;
   }
 
   // A box is given away only when no safe line is left.
@@ -44,7 +49,7 @@ int ChooseLine(const Position& position, std::mt19937_64& random) {
     return position.Degree(e.a) < 3 || position.Degree(e.b) < 3;
   }), moves.end());
 
-  Search search(position, Clock::now() + kBudget);
+  Search search(position, start + kBudget);
   int best = moves.front();
   for (int depth = 1; depth <= position.LinesLeft() + 1; ++depth) {
     const Search::Result r = search.Root(moves, depth);

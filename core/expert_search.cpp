@@ -91,8 +91,8 @@ Segment Walk(int start, const std::int8_t* degree, DrawnFn drawn, std::array<boo
 
 }  // namespace
 
-Search::Search(const Position& position, Clock::time_point deadline)
-    : pos_(position), deadline_(deadline) {}
+Search::Search(const Position& position, Clock::time_point deadline, std::uint64_t nodeLimit)
+    : pos_(position), deadline_(deadline), nodeLimit_(nodeLimit) {}
 
 bool Search::CanTake() const {
   for (int box = 0; box < kCells; ++box)
@@ -206,7 +206,8 @@ int Search::Estimate() const {
 
 bool Search::TimeUp() {
   if (timedOut_) return true;
-  if ((++nodes_ & 15) == 0 && deadline_ != kNoDeadline && Clock::now() >= deadline_)
+  if (++nodes_ > nodeLimit_) timedOut_ = true;
+  if ((nodes_ & 15) == 0 && deadline_ != kNoDeadline && Clock::now() >= deadline_)
     timedOut_ = true;
   return timedOut_;
 }

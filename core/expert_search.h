@@ -18,7 +18,10 @@ class Search {
   // No deadline: the search always runs to its end.
   static constexpr Clock::time_point kNoDeadline = Clock::time_point::max();
 
-  Search(const Position& position, Clock::time_point deadline);
+  // The search also stops after `nodeLimit` positions, which makes where it
+  // stops the same on every machine.
+  Search(const Position& position, Clock::time_point deadline,
+         std::uint64_t nodeLimit = UINT64_MAX);
 
   // The lines worth trying here. With a box to take, that is taking it, plus
   // the line that declines the last boxes of its chain or loop when that
@@ -47,6 +50,7 @@ class Search {
   // Safe lines: neither box beside it gets its third side.
   int SafeLineCount() const;
   bool CanTake() const;
+  std::uint64_t Nodes() const { return nodes_; }
 
  private:
   int Negamax(int depth, int alpha, int beta);
@@ -54,6 +58,7 @@ class Search {
 
   Position pos_;
   Clock::time_point deadline_;
+  std::uint64_t nodeLimit_;
   std::uint64_t nodes_ = 0;
   std::uint64_t estimates_ = 0;
   bool timedOut_ = false;

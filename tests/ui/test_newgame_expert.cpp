@@ -1,9 +1,12 @@
 // The "Expert" check box of the new-game dialog.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 

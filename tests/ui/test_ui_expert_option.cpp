@@ -39,7 +39,7 @@ TEST(ExpertKeyTest, WrittenWhenOnOrAlreadyThere) {
       {nullptr, false, "[Options]\nHints=1\nSound=0\n"},
       {nullptr, true, "[Options]\nHints=1\nSound=0\nExpert=1\n"},
       {"[Options]\nExpert=1\nX=2\n", false, "[Options]\nExpert=0\nX=2\nHints=1\nSound=0\n"},
-      {"[Network]\nPort=5\n", true, "[Network]\nPort=5\n\n[Options]\nHints=1\nSound=0\nExpert=1\n"},
+      {"[Options]\nSound=1\nKeep=me\n", true, "[Options]\nSound=0\nKeep=me\nHints=1\nExpert=1\n"},
   };
   for (const auto& c : cases) {
     QFile::remove(path);
