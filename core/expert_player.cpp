@@ -44,10 +44,12 @@ int ChooseLine(const Position& position, std::mt19937_64& random) {
   }
 
   // A box is given away only when no safe line is left.
-  if (safe > 0 && !probe.CanTake()) moves.erase(std::remove_if(moves.begin(), moves.end(), [&](int line) {
-    const LineEnds e = kLineEnds[line];
-    return position.Degree(e.a) < 3 || position.Degree(e.b) < 3;
-  }), moves.end());
+  if (safe > 0 && !probe.CanTake()) {
+    std::erase_if(moves, [&](int line) {
+      const LineEnds e = kLineEnds[line];
+      return position.Degree(e.a) < 3 || position.Degree(e.b) < 3;
+    });
+  }
 
   Search search(position, start + kBudget);
   int best = moves.front();
@@ -55,8 +57,9 @@ int ChooseLine(const Position& position, std::mt19937_64& random) {
     const Search::Result r = search.Root(moves, depth);
     if (!r.finished) break;
     best = r.line;
-    std::rotate(moves.begin(), std::find(moves.begin(), moves.end(), best),
-                std::find(moves.begin(), moves.end(), best) + 1);
+    // The best so far is searched first next time: more cut-offs.
+    const auto at = std::find(moves.begin(), moves.end(), best);
+    std::rotate(moves.begin(), at, at + 1);
     if (r.exact) break;
   }
   return best;
