@@ -9,9 +9,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <string>
-#include <ctime>
 #include <vector>
 
 #include "core/expert_position.h"
@@ -55,7 +55,8 @@ sq::expert::BoxSide DescribedLine(const sq::BoardBytes& board, std::mt19937& rng
   NullView view;
   sq::Game mirror(view);
   mirror.AppPath = "/app";
-  mirror.SetRandomDraw([&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); });
+  mirror.SetRandomDraw(
+      [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); });
   mirror.Board = board;
   mirror.KompjuterIgra();
   for (int x = 0; x < sq::kSize; ++x)
@@ -85,7 +86,8 @@ sq::BoardBytes Opening(std::mt19937& rng) {
       if (position->Degree(e.a) >= 3 && position->Degree(e.b) >= 3) safe.push_back(l);
     }
     if (safe.empty()) break;
-    const auto at = sq::expert::BoxSideOf(safe[std::uniform_int_distribution<std::size_t>(0, safe.size() - 1)(rng)]);
+    const auto at = sq::expert::BoxSideOf(
+        safe[std::uniform_int_distribution<std::size_t>(0, safe.size() - 1)(rng)]);
     g.SetSostojbaNaPole(at.x, at.y, at.side, 1);
   }
   return g.Board;
@@ -95,8 +97,7 @@ struct Outcome {
   int expertBoxes;
 };
 
-Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed,
-             Times& times) {
+Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed, Times& times) {
   NullView view;
   sq::Game game(view);
   game.AppPath = "/app";
@@ -152,8 +153,10 @@ int main(int argc, char** argv) {
               wins, 100.0 * wins / played, double(margin) / played, worstMargin);
   for (auto [name, v] : {std::pair{"wall", &times.wall}, std::pair{"cpu", &times.cpu}}) {
     std::sort(v->begin(), v->end());
-    std::printf("expert line, %s time over %zu lines: median %.3f ms, 99th percentile %.3f ms, worst %.3f ms\n",
-                name, v->size(), (*v)[v->size() / 2], (*v)[v->size() * 99 / 100], v->back());
+    std::printf(
+        "expert line, %s time over %zu lines: median %.3f ms, 99th percentile %.3f ms, worst %.3f "
+        "ms\n",
+        name, v->size(), (*v)[v->size() / 2], (*v)[v->size() * 99 / 100], v->back());
   }
   return 0;
 }

@@ -21,8 +21,10 @@ inline std::vector<OpenLine> UndrawnLines(const BoardBytes& board) {
   for (int x = 0; x < kSize; ++x)
     for (int y = 0; y < kSize; ++y) {
       const int s = SidesOf(board[BoardIndex(x, y)]);
-      if (x < 8 && !(s & 4)) lines.push_back({x, y, SideRight, BoardIndex(x, y), BoardIndex(x + 1, y)});
-      if (y < 8 && !(s & 8)) lines.push_back({x, y, SideBottom, BoardIndex(x, y), BoardIndex(x, y + 1)});
+      if (x < 8 && !(s & 4))
+        lines.push_back({x, y, SideRight, BoardIndex(x, y), BoardIndex(x + 1, y)});
+      if (y < 8 && !(s & 8))
+        lines.push_back({x, y, SideBottom, BoardIndex(x, y), BoardIndex(x, y + 1)});
     }
   return lines;
 }

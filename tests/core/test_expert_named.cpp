@@ -33,7 +33,9 @@ int ThreeSided(const BoardBytes& b) {
 // A line that leaves both its boxes with at least two sides undrawn.
 bool HasSafeLine(const BoardBytes& b) {
   for (const OpenLine& l : UndrawnLines(b))
-    if (std::popcount(unsigned(SidesOf(b[l.a]))) <= 1 && std::popcount(unsigned(SidesOf(b[l.b]))) <= 1) return true;
+    if (std::popcount(unsigned(SidesOf(b[l.a]))) <= 1 &&
+        std::popcount(unsigned(SidesOf(b[l.b]))) <= 1)
+      return true;
   return false;
 }
 
@@ -117,7 +119,8 @@ TEST(ExpertNamed, OpensTheSmallestComponentWhenItMustOpenOne) {
     int changedInRing = 0, changedInLoops = 0;
     for (int x = 0; x < kSize; ++x)
       for (int y = 0; y < kSize; ++y)
-        if (f.game.Board[BoardIndex(x, y)] != board[BoardIndex(x, y)]) ++(x >= 5 ? changedInRing : changedInLoops);
+        if (f.game.Board[BoardIndex(x, y)] != board[BoardIndex(x, y)])
+          ++(x >= 5 ? changedInRing : changedInLoops);
     EXPECT_EQ(changedInRing, 0) << "seed " << seed;
     EXPECT_EQ(changedInLoops, 2) << "seed " << seed;
   }
@@ -199,7 +202,8 @@ TEST(ExpertNamed, WholeGamesAgainstRandomLines) {
   for (int game = 0; game < 3; ++game) {
     ExpertFixture f(StartingFrame(), game + 1);
     if (game % 2 == 1) f.game.ComputerLoop();
-    for (int turns = 0; Taken(f.game.Board, kOpponentMark) + Taken(f.game.Board, kHumanMark) < kCells; ++turns) {
+    for (int turns = 0;
+         Taken(f.game.Board, kOpponentMark) + Taken(f.game.Board, kHumanMark) < kCells; ++turns) {
       ASSERT_LT(turns, 400);
       const auto open = UndrawnLines(f.game.Board);
       ASSERT_FALSE(open.empty());
