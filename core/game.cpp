@@ -18,7 +18,11 @@ int ClockSeededDraw(int lo, int hi) {
 
 }  // namespace
 
-Game::Game(GameView& view) : view_(view), random_(ClockSeededDraw) {}
+Game::Game(GameView& view)
+    : view_(view),
+      random_(ClockSeededDraw),
+      expertRandom_(static_cast<std::uint64_t>(
+          std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
 std::string Game::ImagePath(const std::string& name) const {
   return AppPath + "/images/" + name + ".jpg";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "core/board.h"
@@ -65,13 +66,22 @@ class Game {
   void IgrajTri();
   void IgrajCeteri();
 
+  // --- expert computer --------------------------------------------------
+  // 1: the computer's lines come from ExpertIgra instead of KompjuterIgra.
+  Byte ExpertOn = 0;
+  // One line of the expert, by the same contract as KompjuterIgra.
+  void ExpertIgra();
+  // The expert's tie-breaks follow this seed (by default, the clock at start).
+  void SetExpertSeed(std::uint64_t seed);
+
   // --- turn rules -------------------------------------------------------
   // A click out of turn in a network game.
   bool ClickOutOfTurn() const;
   // The human player's line, from the copy into UndoBoard to the end of the
   // computer's answer.
   void HumanMove(int x, int y, int side);
-  // KompjuterIgra at least once, then again while it took a box.
+  // KompjuterIgra (ExpertIgra with ExpertOn) at least once, then again while
+  // it took a box.
   void ComputerLoop();
   // A fresh 0 or 1 for who begins a game against the computer.
   Byte DrawFirstPlayer();
@@ -105,6 +115,7 @@ class Game {
 
   GameView& view_;
   RandomDraw random_;
+  std::mt19937_64 expertRandom_;
   std::exception_ptr pending_;
 };
 

@@ -37,7 +37,10 @@ void Game::RecordLocalLine(int x, int y, int side) {
 
 void Game::ComputerLoop() {
   do {
-    KompjuterIgra();
+    if (ExpertOn == 1)
+      ExpertIgra();
+    else
+      KompjuterIgra();
   } while (ComputerAgain == 1);
 }
 

@@ -1,4 +1,4 @@
-// The hints and sounds options and their file, sq.ini.
+// The hints and sounds options, the expert computer, and their file, sq.ini.
 #include <exception>
 
 #include "persist/data_paths.h"
@@ -16,13 +16,14 @@ void TForm1::ReadINI() {
   const sq::Options options = sq::ReadOptionsFile(OptionsPath(game));
   HintsOn = options.hints ? 1 : 0;
   SoundOn = options.sound ? 1 : 0;
+  game.ExpertOn = options.expert ? 1 : 0;
   imgSound->setImage(sq::LoadJpeg(game.ImagePath(SoundOn ? "soundon" : "soundoff")));
   imgHint->setImage(sq::LoadJpeg(game.ImagePath(HintsOn ? "hintson" : "hintsoff")));
   SrediHintovi();
 }
 
 void TForm1::WriteINI() {
-  sq::WriteOptionsFile(OptionsPath(game), sq::Options{HintsOn != 0, SoundOn != 0});
+  sq::WriteOptionsFile(OptionsPath(game), sq::Options{HintsOn != 0, SoundOn != 0, game.ExpertOn != 0});
 }
 
 void TForm1::SrediHintovi() {

@@ -101,6 +101,8 @@ TForm4::TForm4(TForm1* owner)
           [this] { sq::Guarded([this] { RadioGroup1Click(); }); });
   connect(CheckBox1, &QCheckBox::toggled, this,
           [this] { sq::Guarded([this] { CheckBox1Click(); }); });
+  connect(chkExpert, &QCheckBox::toggled, this,
+          [this] { sq::Guarded([this] { chkExpertClick(); }); });
 
   // Key preview: Enter and Esc reach the dialog whatever control has the focus.
   qApp->installEventFilter(this);
@@ -161,9 +163,11 @@ void TForm4::BuildLayout() {
   }
   Place(Label1, 82, 15, 117, 23);
   Place(CheckBox1, 32, 176, 217, 17);
+  BuildExpertBox();
 
   setTabOrder(Edit1, rbComputer);
-  setTabOrder(rbComputer, rbNetwork);
+  setTabOrder(rbComputer, chkExpert);
+  setTabOrder(chkExpert, rbNetwork);
   setTabOrder(rbNetwork, MaskEdit1);
   setTabOrder(MaskEdit1, CheckBox1);
   Edit1->setFocus();
@@ -192,6 +196,7 @@ void TForm4::FormActivate() {
   setPalette(black);
   imgYes->setCursorNumber(sq::crShowCursor);
   imgNo->setCursorNumber(sq::crShowCursor);
+  ShowExpertSetting();
 }
 
 void TForm4::RadioGroup1Click() {
@@ -199,6 +204,7 @@ void TForm4::RadioGroup1Click() {
   if (index < 0) return;
   main_->game.NetworkGame = static_cast<sq::Byte>(index);
   CheckBox1->setEnabled(index != 0);
+  chkExpert->setEnabled(index == 0);
 }
 
 void TForm4::CheckBox1Click() {

@@ -52,6 +52,8 @@ class TForm4 : public QDialog {
   QRadioButton* rbNetwork = nullptr;   // RadioGroup1 item 1
   QLineEdit* MaskEdit1 = nullptr;
   QCheckBox* CheckBox1 = nullptr;
+  // "Expert", right of the "Computer" item; enabled while it is chosen.
+  QCheckBox* chkExpert = nullptr;
 
   // The selected item of RadioGroup1: 0 "Computer", 1 "Human via Network".
   int ItemIndex() const;
@@ -59,6 +61,8 @@ class TForm4 : public QDialog {
   void FormActivate();
   void RadioGroup1Click();
   void CheckBox1Click();
+  // The expert computer on or off, at once, like the opponent.
+  void chkExpertClick();
   void imgYesClick();
   void imgNoClick();
   // Enter answers yes, Esc no, wherever the focus is; true when the key
@@ -74,6 +78,9 @@ class TForm4 : public QDialog {
 
  private:
   void BuildLayout();
+  void BuildExpertBox();
+  // The box shows the game's setting, with its hint while hints are on.
+  void ShowExpertSetting();
   // Plays the click sound; a failure is handed back so that the dialog
   // answers and closes before it is reported.
   std::exception_ptr PlayClick();

@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kSection = "Options";
 constexpr const char* kHints = "Hints";
 constexpr const char* kSound = "Sound";
+constexpr const char* kExpert = "Expert";
 
 }  // namespace
 
@@ -56,6 +57,7 @@ Options ReadOptionsFile(const QString& path) {
   if (ini.LoadData(bytes->constData(), static_cast<size_t>(bytes->size())) < 0) return options;
   options.hints = ParseIniInteger(ini.GetValue(kSection, kHints), 1) != 0;
   options.sound = ParseIniInteger(ini.GetValue(kSection, kSound), 0) != 0;
+  options.expert = ParseIniInteger(ini.GetValue(kSection, kExpert), 0) != 0;
   return options;
 }
 
@@ -77,6 +79,8 @@ void WriteOptionsFile(const QString& path, const Options& options) {
   }
   ini.SetValue(kSection, kHints, options.hints ? "1" : "0");
   ini.SetValue(kSection, kSound, options.sound ? "1" : "0");
+  if (options.expert || ini.KeyExists(kSection, kExpert))
+    ini.SetValue(kSection, kExpert, options.expert ? "1" : "0");
   std::string text;
   if (ini.Save(text, false) < 0) fail(QStringLiteral("out of memory"));
   // Written beside and renamed over the old file, so a failed write never

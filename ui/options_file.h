@@ -1,4 +1,4 @@
-// The options file sq.ini: section "Options", keys "Hints" and "Sound".
+// The options file sq.ini: section "Options", keys "Hints", "Sound" and "Expert".
 #pragma once
 
 #include <QString>
@@ -8,6 +8,7 @@ namespace sq {
 struct Options {
   bool hints = true;   // default when missing or not a number
   bool sound = false;
+  bool expert = false;  // the expert computer; key "Expert"
 };
 
 // Reads the two keys: decimal, or hexadecimal after 0x; any value other than
@@ -15,7 +16,8 @@ struct Options {
 // gives the key's default.
 Options ReadOptionsFile(const QString& path);
 
-// Writes "1"/"0" for the two keys, keeping every other section, key and
+// Writes "1"/"0" for the two keys (and "Expert" when it is on or already in
+// the file, so a player who never chose it keeps the file as it was), keeping every other section, key and
 // comment; creates the file when missing; no byte-order mark. Throws naming
 // the file when it cannot be written.
 void WriteOptionsFile(const QString& path, const Options& options);

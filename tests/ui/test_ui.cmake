@@ -5,6 +5,7 @@ add_executable(test_ui
   ${CMAKE_CURRENT_LIST_DIR}/test_ui_main_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_ui_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_ui_options.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/test_ui_expert_option.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_ui_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui_test_support.cpp)
 target_include_directories(test_ui PRIVATE ${CMAKE_SOURCE_DIR})

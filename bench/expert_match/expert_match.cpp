@@ -1,0 +1,162 @@
+// The expert computer against the described computer: whole games from
+// random openings, each opening played twice so that each side begins once.
+// Prints the expert's win rate and average margin, and the median and worst
+// time of one expert line (one ExpertIgra call: the search and the drawing),
+// as wall-clock time and as the thread's CPU time.
+//
+//   expert_match [games=1000] [seed=1]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/expert_position.h"
+#include "core/game.h"
+
+namespace {
+
+class NullView : public sq::GameView {
+ public:
+  void PlayWAV(const std::string&) override {}
+  void LoadBoxPicture(int, const std::string&) override {}
+  void SetScoreCaptions(const std::string& m, const std::string& h) override {
+    my = m;
+    his = h;
+  }
+  std::string MyScoreCaption() const override { return my; }
+  std::string HisScoreCaption() const override { return his; }
+  void Announce(const std::string&) override {}
+  void GameOver() override {}
+  std::string my = "0000", his = "0000";
+};
+
+// CPU time of this thread: what a move costs, whatever else the machine runs.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Times {
+  std::vector<double> wall, cpu;
+};
+
+int Taken(const sq::BoardBytes& b, sq::Byte mark) {
+  return static_cast<int>(std::count(b.begin(), b.end(), mark));
+}
+
+// The line the described computer draws on `board`, read back from the board
+// it leaves.
+sq::expert::BoxSide DescribedLine(const sq::BoardBytes& board, std::mt19937& rng) {
+  NullView view;
+  sq::Game mirror(view);
+  mirror.AppPath = "/app";
+  mirror.SetRandomDraw(
+      [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); });
+  mirror.Board = board;
+  mirror.KompjuterIgra();
+  for (int x = 0; x < sq::kSize; ++x)
+    for (int y = 0; y < sq::kSize; ++y) {
+      const int i = sq::BoardIndex(x, y);
+      if (mirror.Board[i] == board[i]) continue;
+      const int before = sq::expert::SidesOfCode(board[i]);
+      const int after = mirror.Board[i] >= 254 ? 15 : sq::expert::SidesOfCode(mirror.Board[i]);
+      for (int side = sq::SideLeft; side <= sq::SideBottom; ++side)
+        if ((after & ~before) & (1 << (side - 1))) return {x, y, side};
+    }
+  return {-1, -1, 0};
+}
+
+// A random opening: up to 16 lines that give no box away.
+sq::BoardBytes Opening(std::mt19937& rng) {
+  NullView view;
+  sq::Game g(view);
+  g.PopolniPocetnaSostojbaNaMatrica();
+  const int lines = std::uniform_int_distribution<int>(0, 16)(rng);
+  for (int n = 0; n < lines; ++n) {
+    auto position = sq::expert::Position::FromBoard(g.Board);
+    std::vector<int> safe;
+    for (int l = 0; l < sq::expert::kLines; ++l) {
+      if (position->Drawn(l)) continue;
+      const auto e = sq::expert::kLineEnds[l];
+      if (position->Degree(e.a) >= 3 && position->Degree(e.b) >= 3) safe.push_back(l);
+    }
+    if (safe.empty()) break;
+    const auto at = sq::expert::BoxSideOf(
+        safe[std::uniform_int_distribution<std::size_t>(0, safe.size() - 1)(rng)]);
+    g.SetSostojbaNaPole(at.x, at.y, at.side, 1);
+  }
+  return g.Board;
+}
+
+struct Outcome {
+  int expertBoxes;
+};
+
+Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed, Times& times) {
+  NullView view;
+  sq::Game game(view);
+  game.AppPath = "/app";
+  game.ExpertOn = 1;
+  game.SetExpertSeed(seed);
+  std::mt19937 rng(static_cast<unsigned>(seed));
+  game.Board = opening;
+  game.IspisiRezultat();
+  auto expertTurn = [&] {
+    do {
+      const auto t0 = std::chrono::steady_clock::now();
+      const double c0 = CpuMs();
+      game.ExpertIgra();
+      const double c1 = CpuMs();
+      const auto t1 = std::chrono::steady_clock::now();
+      times.wall.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+      times.cpu.push_back(c1 - c0);
+    } while (game.ComputerAgain == 1);
+  };
+  if (expertFirst) expertTurn();
+  while (Taken(game.Board, sq::kHumanMark) + Taken(game.Board, sq::kOpponentMark) < sq::kCells) {
+    const auto line = DescribedLine(game.Board, rng);
+    if (line.side == 0) break;
+    game.SetSostojbaNaPole(line.x, line.y, line.side, 1);
+    if (game.HumanAgain == 0) expertTurn();
+  }
+  return {Taken(game.Board, sq::kOpponentMark)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int games = argc > 1 ? std::atoi(argv[1]) : 1000;
+  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
+  std::mt19937 rng(seed);
+  Times times;
+  int wins = 0, played = 0;
+  long margin = 0;
+  int worstMargin = sq::kCells;
+  while (played < games) {
+    const sq::BoardBytes opening = Opening(rng);
+    for (bool expertFirst : {true, false}) {
+      if (played == games) break;
+      const Outcome o = Play(opening, expertFirst, rng(), times);
+      const int m = o.expertBoxes - (sq::kCells - o.expertBoxes);
+      ++played;
+      wins += m > 0;
+      margin += m;
+      worstMargin = std::min(worstMargin, m);
+    }
+  }
+  std::printf("games %d, expert won %d (%.1f %%), average margin %+.1f boxes, worst %+d\n", played,
+              wins, 100.0 * wins / played, double(margin) / played, worstMargin);
+  for (auto [name, v] : {std::pair{"wall", &times.wall}, std::pair{"cpu", &times.cpu}}) {
+    std::sort(v->begin(), v->end());
+    std::printf(
+        "expert line, %s time over %zu lines: median %.3f ms, 99th percentile %.3f ms, worst %.3f "
+        "ms\n",
+        name, v->size(), (*v)[v->size() / 2], (*v)[v->size() * 99 / 100], v->back());
+  }
+  return 0;
+}
