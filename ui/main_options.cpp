@@ -16,6 +16,10 @@ void TForm1::ReadINI() {
   const sq::Options options = sq::ReadOptionsFile(OptionsPath(game));
   HintsOn = options.hints ? 1 : 0;
   SoundOn = options.sound ? 1 : 0;
+  HighlightOn = options.highlightLast;
+  BoxFrameOn = options.boxCursor;
+  RefreshBoardOverlay();
+  DescribeSwitches();
   imgSound->setImage(sq::LoadJpeg(game.ImagePath(SoundOn ? "soundon" : "soundoff")));
   imgHint->setImage(sq::LoadJpeg(game.ImagePath(HintsOn ? "hintson" : "hintsoff")));
   SrediHintovi();
@@ -51,6 +55,7 @@ void TForm1::imgHintClick() {
     imgHint->setImage(sq::LoadJpeg(game.ImagePath("hintson")));
   }
   SrediHintovi();
+  DescribeSwitches();
   if (soundError) std::rethrow_exception(soundError);
 }
 
@@ -69,5 +74,6 @@ void TForm1::imgSoundClick() {
     SoundOn = 1;
     imgSound->setImage(sq::LoadJpeg(game.ImagePath("soundon")));
   }
+  DescribeSwitches();
   if (soundError) std::rethrow_exception(soundError);
 }

@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kSection = "Options";
 constexpr const char* kHints = "Hints";
 constexpr const char* kSound = "Sound";
+constexpr const char* kHighlightLast = "HighlightLast";
+constexpr const char* kBoxCursor = "BoxCursor";
 
 }  // namespace
 
@@ -56,6 +58,8 @@ Options ReadOptionsFile(const QString& path) {
   if (ini.LoadData(bytes->constData(), static_cast<size_t>(bytes->size())) < 0) return options;
   options.hints = ParseIniInteger(ini.GetValue(kSection, kHints), 1) != 0;
   options.sound = ParseIniInteger(ini.GetValue(kSection, kSound), 0) != 0;
+  options.highlightLast = ParseIniInteger(ini.GetValue(kSection, kHighlightLast), 1) != 0;
+  options.boxCursor = ParseIniInteger(ini.GetValue(kSection, kBoxCursor), 1) != 0;
   return options;
 }
 

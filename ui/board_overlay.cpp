@@ -1,0 +1,111 @@
+#include "ui/board_overlay.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPolygon>
+
+#include "core/board.h"
+
+namespace {
+
+constexpr int kLineWidth = 6;  // centred on the side, 3 pixels in each box
+constexpr int kLineInset = 5;  // the dots at the corners stay visible
+constexpr int kFrameInset = 6;
+constexpr int kFrameWidth = 2;
+
+// The arrow inside the frame, its point towards the side, as the mouse
+// cursor of the boxes shows it.
+QPolygon Arrow(const QRect& box, int side) {
+  const QPoint c = box.center();
+  const int near = kFrameInset + kFrameWidth + 2;  // from the side, inside the frame
+  const int length = 7, half = 5;
+  switch (side) {
+    case sq::SideLeft: {
+      const int tip = box.left() + near;
+      return QPolygon({QPoint(tip, c.y()), QPoint(tip + length, c.y() - half),
+                       QPoint(tip + length, c.y() + half)});
+    }
+    case sq::SideTop: {
+      const int tip = box.top() + near;
+      return QPolygon({QPoint(c.x(), tip), QPoint(c.x() + half, tip + length),
+                       QPoint(c.x() - half, tip + length)});
+    }
+    case sq::SideRight: {
+      const int tip = box.right() - near;
+      return QPolygon({QPoint(tip, c.y()), QPoint(tip - length, c.y() + half),
+                       QPoint(tip - length, c.y() - half)});
+    }
+    case sq::SideBottom: {
+      const int tip = box.bottom() - near;
+      return QPolygon({QPoint(c.x(), tip), QPoint(c.x() - half, tip - length),
+                       QPoint(c.x() + half, tip - length)});
+    }
+    default: return {};
+  }
+}
+
+}  // namespace
+
+BoardOverlay::BoardOverlay(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+}
+
+QRect BoardOverlay::LineRect(const sq::BoardLine& line) {
+  const QRect box = BoxRect(line.x, line.y);
+  const int half = kLineWidth / 2;
+  const int along = kBox - 2 * kLineInset;
+  switch (line.side) {
+    case sq::SideLeft: return {box.left() - half, box.top() + kLineInset, kLineWidth, along};
+    case sq::SideTop: return {box.left() + kLineInset, box.top() - half, along, kLineWidth};
+    case sq::SideRight: return {box.left() + kBox - half, box.top() + kLineInset, kLineWidth, along};
+    case sq::SideBottom: return {box.left() + kLineInset, box.top() + kBox - half, along, kLineWidth};
+    default: return {};
+  }
+}
+
+void BoardOverlay::setLines(const std::vector<sq::BoardLine>& lines) {
+  if (lines == lines_) return;
+  // Only the marks that come and go are repainted.
+  for (const sq::BoardLine& line : lines_) update(LineRect(line));
+  lines_ = lines;
+  for (const sq::BoardLine& line : lines_) update(LineRect(line));
+  FollowContent();
+}
+
+void BoardOverlay::setFrame(std::optional<Frame> frame) {
+  if (frame == frame_) return;
+  if (frame_) update(BoxRect(frame_->x, frame_->y));
+  frame_ = frame;
+  if (frame_) update(BoxRect(frame_->x, frame_->y));
+  FollowContent();
+}
+
+void BoardOverlay::FollowContent() { setVisible(!lines_.empty() || frame_.has_value()); }
+
+void BoardOverlay::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+  for (const sq::BoardLine& line : lines_) {
+    const QRect mark = LineRect(line);
+    if (event->region().intersects(mark)) painter.fillRect(mark, QColor(kLineColour));
+  }
+  if (frame_) {
+    const QRect box = BoxRect(frame_->x, frame_->y);
+    if (!event->region().intersects(box)) return;
+    const QColor colour(kFrameColour);
+    const QRect inner = box.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset);
+    // Four flat bars rather than a pen, so every scale gives the same edges.
+    painter.fillRect(QRect(inner.left(), inner.top(), inner.width(), kFrameWidth), colour);
+    painter.fillRect(QRect(inner.left(), inner.bottom() - kFrameWidth + 1, inner.width(), kFrameWidth),
+                     colour);
+    painter.fillRect(QRect(inner.left(), inner.top(), kFrameWidth, inner.height()), colour);
+    painter.fillRect(QRect(inner.right() - kFrameWidth + 1, inner.top(), kFrameWidth, inner.height()),
+                     colour);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(Arrow(box, frame_->side));
+  }
+}
