@@ -18,7 +18,7 @@ constexpr int kFrameWidth = 2;
 QPolygon Arrow(const QRect& box, int side) {
   const QPoint c = box.center();
   const int near = kFrameInset + kFrameWidth + 2;  // from the side, inside the frame
-  const int length = 7, half = 5;
+  const int length = 8, half = 6;
   switch (side) {
     case sq::SideLeft: {
       const int tip = box.left() + near;
@@ -42,6 +42,15 @@ QPolygon Arrow(const QRect& box, int side) {
     }
     default: return {};
   }
+}
+
+// A rectangle's rim, `width` pixels inwards, from flat bars: every scale
+// gives the same edges.
+void Ring(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
+  painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
+  painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
+  painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), colour);
+  painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
 }
 
 }  // namespace
@@ -95,17 +104,14 @@ void BoardOverlay::paintEvent(QPaintEvent* event) {
   if (frame_) {
     const QRect box = BoxRect(frame_->x, frame_->y);
     if (!event->region().intersects(box)) return;
-    const QColor colour(kFrameColour);
-    const QRect inner = box.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset);
-    // Four flat bars rather than a pen, so every scale gives the same edges.
-    painter.fillRect(QRect(inner.left(), inner.top(), inner.width(), kFrameWidth), colour);
-    painter.fillRect(QRect(inner.left(), inner.bottom() - kFrameWidth + 1, inner.width(), kFrameWidth),
-                     colour);
-    painter.fillRect(QRect(inner.left(), inner.top(), kFrameWidth, inner.height()), colour);
-    painter.fillRect(QRect(inner.right() - kFrameWidth + 1, inner.top(), kFrameWidth, inner.height()),
-                     colour);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
+    const QColor shade(kShadeColour);
+    const QRect frame = box.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset);
+    // The frame with a thin shade outside and inside it.
+    Ring(painter, frame.adjusted(-1, -1, 1, 1), 1, shade);
+    Ring(painter, frame, kFrameWidth, QColor(kFrameColour));
+    Ring(painter, frame.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth), 1, shade);
+    painter.setPen(QPen(shade, 1));
+    painter.setBrush(QColor(kFrameColour));
     painter.drawPolygon(Arrow(box, frame_->side));
   }
 }

@@ -18,6 +18,8 @@ class BoardOverlay : public QWidget {
   // from every box picture.
   static constexpr QRgb kLineColour = 0xffff30c8;   // hot pink
   static constexpr QRgb kFrameColour = 0xffffa000;  // amber
+  // Edges the frame and its arrow, so they read on the taken boxes too.
+  static constexpr QRgb kShadeColour = 0xff140800;  // near black
   static constexpr int kBox = 40;                   // a box is 40 by 40
 
   // Covers the board; the parent places it.

@@ -223,13 +223,14 @@ TOLERANCE = 6.0
 # opponent's last lines and the keyboard's box cursor (ui/board_overlay.h).
 MARK_COLOUR = (255, 48, 200)
 FRAME_COLOUR = (255, 160, 0)
+SHADE_COLOUR = (20, 8, 0)  # the rims of the frame and its arrow
 
 
 def overlay_pixels(region):
     """Indexes of the pixels of an RGB region painted in an overlay colour."""
     painted = set()
     for i in range(0, len(region), 3):
-        if tuple(region[i:i + 3]) in (MARK_COLOUR, FRAME_COLOUR):
+        if tuple(region[i:i + 3]) in (MARK_COLOUR, FRAME_COLOUR, SHADE_COLOUR):
             painted.add(i // 3)
     return painted
 

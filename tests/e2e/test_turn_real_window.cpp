@@ -265,7 +265,10 @@ class RealWindow : public ::testing::Test {
         const auto* b = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0; x < 40; ++x) {
           const QRgb shown = a[x] | 0xff000000;
-          if (shown == BoardOverlay::kLineColour || shown == BoardOverlay::kFrameColour) continue;
+          if (shown == BoardOverlay::kLineColour || shown == BoardOverlay::kFrameColour ||
+              shown == BoardOverlay::kShadeColour) {
+            continue;
+          }
           distance += std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x])) +
                       std::abs(qBlue(a[x]) - qBlue(b[x]));
         }
