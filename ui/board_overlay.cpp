@@ -59,7 +59,6 @@ BoardOverlay::BoardOverlay(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
-  hide();
 }
 
 QRect BoardOverlay::LineRect(const sq::BoardLine& line) {
@@ -81,7 +80,6 @@ void BoardOverlay::setLines(const std::vector<sq::BoardLine>& lines) {
   for (const sq::BoardLine& line : lines_) update(LineRect(line));
   lines_ = lines;
   for (const sq::BoardLine& line : lines_) update(LineRect(line));
-  FollowContent();
 }
 
 void BoardOverlay::setFrame(std::optional<Frame> frame) {
@@ -89,10 +87,7 @@ void BoardOverlay::setFrame(std::optional<Frame> frame) {
   if (frame_) update(BoxRect(frame_->x, frame_->y));
   frame_ = frame;
   if (frame_) update(BoxRect(frame_->x, frame_->y));
-  FollowContent();
 }
-
-void BoardOverlay::FollowContent() { setVisible(!lines_.empty() || frame_.has_value()); }
 
 void BoardOverlay::paintEvent(QPaintEvent* event) {
   QPainter painter(this);

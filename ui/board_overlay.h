@@ -22,7 +22,7 @@ class BoardOverlay : public QWidget {
   static constexpr QRgb kShadeColour = 0xff140800;  // near black
   static constexpr int kBox = 40;                   // a box is 40 by 40
 
-  // Covers the board; the parent places it.
+  // Covers the board; the parent places it and shows it.
   explicit BoardOverlay(QWidget* parent);
 
   void setLines(const std::vector<sq::BoardLine>& lines);
@@ -41,9 +41,6 @@ class BoardOverlay : public QWidget {
 
  private:
   static QRect BoxRect(int x, int y) { return {x * kBox, y * kBox, kBox, kBox}; }
-  // Hidden with nothing to show, so the box repaints skip this layer.
-  void FollowContent();
-
   std::vector<sq::BoardLine> lines_;
   std::optional<Frame> frame_;
 };

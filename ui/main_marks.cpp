@@ -44,6 +44,9 @@ void TForm1::ClearHighlight() {
 
 void TForm1::RefreshBoardOverlay() {
   if (!boardOverlay) return;
+  // Shown or hidden only when an option changes: showing and hiding repaints
+  // the whole board.
+  boardOverlay->setVisible(HighlightOn || BoxFrameOn);
   boardOverlay->setLines(HighlightOn ? Highlight.Lines() : std::vector<sq::BoardLine>{});
   const int side = CellImages[0] ? sq::SideOfCursor(CellImages[0]->cursorNumber()) : 0;
   if (BoxFrameOn && KeyCursor.Active() && side != 0) {
