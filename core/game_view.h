@@ -31,6 +31,10 @@ class GameView {
   // A local line of a network game was accepted and recorded in LastMove;
   // the window sends it to the peer. Called by Game::HumanMove only.
   virtual void LocalLineAccepted() {}
+
+  // A line was drawn on Board for `who` (1 the local player, 2 the computer
+  // or the peer), before its boxes are redrawn. Refused lines never come here.
+  virtual void LineDrawn(int /*x*/, int /*y*/, int /*side*/, int /*who*/) {}
 };
 
 }  // namespace sq

@@ -45,6 +45,7 @@ void Game::PlaceLine(int x, int y, int side, int who,
   MoveError = 0;
   const Byte boxValue = boxAfter == kMark ? mark : static_cast<Byte>(boxAfter);
   Board[index] = boxValue;
+  view_.LineDrawn(x, y, side, who);
 
   const bool tookForHuman =
       boxValue == kHumanMark || (neighbour >= 0 && neighbourValue == kHumanMark);

@@ -63,8 +63,8 @@ QImage Help() {
   const QFont label = ArtFont(14);
   const QFont plain = ArtFont(14, false);
   const struct { const char* button; const char* action; } mouse[] = {
-      {"Right click", "turns the arrow"},
-      {"Left click", "draws the line"},
+      {"Right click", "turns the arrow (Space)"},
+      {"Left click", "draws the line (Enter)"},
   };
   for (const auto& m : mouse) {
     const double y = c.y();
@@ -78,12 +78,12 @@ QImage Help() {
   }
   c.Skip(8);
   c.Text("KEYS", ArtFont(16), palette::kOrange, Qt::AlignLeft, 2);
-  const struct { char key; const char* action; } keys[] = {
-      {'N', "New game"}, {'U', "Undo"}, {'L', "Load"}, {'S', "Save"},
-      {'T', "Top 10"},   {'H', "Help"}, {'X', "Exit"},
+  const struct { const char* key; const char* action; } keys[] = {
+      {"N", "New game"}, {"U", "Undo"}, {"L", "Load"}, {"S", "Save"},
+      {"T", "Top 10"},   {"H", "Help"}, {"X", "Exit"}, {"\u2190", "Box cursor"},
   };
   const double top = c.y();
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 8; ++i) {
     const double x = i < 4 ? 24 : 190;
     const double y = top + (i % 4) * 22;
     const QRectF cap(x, y + 1, 20, 19);
@@ -92,7 +92,7 @@ QImage Help() {
     p.drawRoundedRect(cap, 3, 3);
     p.setFont(ArtFont(13));
     p.setPen(palette::kYellow);
-    p.drawText(cap, Qt::AlignCenter, QString(keys[i].key));
+    p.drawText(cap, Qt::AlignCenter, QString::fromUtf8(keys[i].key));
     p.setFont(plain);
     p.setPen(palette::kText);
     p.drawText(QRectF(x + 28, y, 130, 21), Qt::AlignLeft | Qt::AlignVCenter, keys[i].action);

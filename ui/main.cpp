@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "ui/board_overlay.h"
 #include "ui/dialog.h"
 #include "ui/guarded.h"
 #include "ui/jpeg_loader.h"
@@ -39,6 +40,7 @@ TForm1::TForm1(QWidget* parent)
   setPalette(black);
 
   BuildLayout();
+  NameControls();
   FormCreate();
   ConnectHandlers();
   CenterOnScreen();
@@ -76,6 +78,10 @@ void TForm1::FormCreate() {
               [this](Picture* sender) { sq::Guarded([&] { imgMainMouseMove(sender); }); });
     }
   }
+  // Made after the boxes, so it lies over them; the help picture, raised,
+  // covers it as it covers the boxes.
+  boardOverlay = new BoardOverlay(this);
+  boardOverlay->setGeometry(8, 48, 40 * sq::kSize, 40 * sq::kSize);
 }
 
 void TForm1::ConnectHandlers() {
@@ -278,6 +284,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::FormKeyPress(QKeyEvent* event) {
+  if (BoardKeyPress(event)) return true;
   const QString text = event->text();
   if (text.size() != 1) return false;
   char16_t key = text.front().unicode();

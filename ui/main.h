@@ -10,6 +10,8 @@
 //   main_files.cpp    load, save, command line, file type (persistence work)
 //   main_top10.cpp    the top-ten table                  (persistence work)
 //   main_net.cpp      the network transport              (network work)
+//   main_marks.cpp    the opponent's lines marked, keyboard play on the board
+//   main_access.cpp   names of the controls for screen readers
 #pragma once
 
 #include <QTimer>
@@ -22,9 +24,12 @@
 #include "core/game_view.h"
 #include "persist/game_record.h"
 #include "persist/top10_table.h"
+#include "ui/box_cursor.h"
 #include "ui/glint_image.h"
+#include "ui/move_highlight.h"
 #include "ui/picture.h"
 
+class BoardOverlay;
 class QFileDialog;
 class QLabel;
 class QKeyEvent;
@@ -129,6 +134,23 @@ class TForm1 : public QWidget, public sq::GameView {
   void NovaIgra();
   void imgUndoClick();
 
+  // --- the opponent's lines and keyboard play (main_marks.cpp) --------------
+  // The two visual aids, from sq.ini; the keys work with the frame off.
+  bool HighlightOn = true;
+  bool BoxFrameOn = true;
+  // The opponent's lines since the player's last accepted line.
+  sq::MoveHighlight Highlight;
+  sq::BoxCursor KeyCursor;
+  BoardOverlay* boardOverlay = nullptr;  // over the 81 boxes
+  void LineDrawn(int x, int y, int side, int who) override;
+  // A new game, a load or an undo: the marks go.
+  void ClearHighlight();
+  // Arrows, Space and Enter on the board; true when the key was one of them.
+  bool BoardKeyPress(QKeyEvent* event);
+  // The pointer over a box takes the keyboard's box cursor along.
+  void BoxCursorFollows(Picture* sender);
+  void RefreshBoardOverlay();
+
   // --- game files and the file type (main_files.cpp) -------------------------
   // Every save and load goes through this record; a save leaves bytes 91..99
   // as the last load put them.
@@ -176,6 +198,8 @@ class TForm1 : public QWidget, public sq::GameView {
 
  private:
   void BuildLayout();  // main_layout.cpp
+  void NameControls();          // main_access.cpp
+  void DescribeSwitches();      // their state, after every change
   void ConnectHandlers();
   void CenterOnScreen();
   void QueueActivation();

@@ -9,18 +9,6 @@
 
 namespace {
 
-// The side a click draws, by the cells' direction cursor; 0 for any other
-// cursor (imgMain has the default one).
-int SideOfCursor(int cursor) {
-  switch (cursor) {
-    case sq::crLevo: return sq::SideLeft;
-    case sq::crGore: return sq::SideTop;
-    case sq::crDesno: return sq::SideRight;
-    case sq::crDole: return sq::SideBottom;
-    default: return 0;
-  }
-}
-
 // A quarter turn clockwise: left, up, right, down, left again.
 int NextCursor(int cursor) {
   switch (cursor) {
@@ -44,7 +32,10 @@ void FollowNetworkGame(QTimer& timer, sq::Byte networkGame) {
 
 }  // namespace
 
-void TForm1::imgMainMouseMove(Picture* sender) { Label3->setText(QString::number(sender->Tag)); }
+void TForm1::imgMainMouseMove(Picture* sender) {
+  Label3->setText(QString::number(sender->Tag));
+  BoxCursorFollows(sender);
+}
 
 void TForm1::imgMainMouseDown(Picture* sender, Qt::MouseButton button) {
   if (button != Qt::RightButton) return;
@@ -53,6 +44,7 @@ void TForm1::imgMainMouseDown(Picture* sender, Qt::MouseButton button) {
   for (Picture* cell : CellImages) {
     if (cell) cell->setCursorNumber(next);
   }
+  RefreshBoardOverlay();  // the keyboard's frame shows the same arrow
 }
 
 void TForm1::imgMainClick(Picture* sender) {
@@ -69,7 +61,7 @@ void TForm1::imgMainClick(Picture* sender) {
     throw std::invalid_argument("'" + Label3->text().toStdString() +
                                 "' is not a valid integer value");
   }
-  const int side = SideOfCursor(sender->cursorNumber());
+  const int side = sq::SideOfCursor(sender->cursorNumber());
   // The help picture over the board: the click has no effect.
   if (side == 0) return;
 
@@ -114,6 +106,7 @@ void TForm1::NovaIgra() {
   if (game.NetworkGame == 0) game.FirstPlayer = game.DrawFirstPlayer();
   Announce(game.ImagePath(game.FirstMoverPicture()));
 
+  ClearHighlight();
   // The boxes in front again, also when the help picture covered them.
   imgMain->clearImage();
   imgMain->lower();
@@ -136,6 +129,7 @@ void TForm1::NovaIgra() {
 void TForm1::imgUndoClick() {
   PlayWAV(game.SoundPath("squarrel"));
   if (game.NetworkGame != 0) return;
+  ClearHighlight();
   game.Board = game.UndoBoard;
   game.IscrtajSostojbaNaMatrica();
   game.IspisiRezultat();

@@ -77,6 +77,7 @@ void TForm1::imgLoadClick() {
 void TForm1::ApplyGameBuffer() {
   game.Board = sq::RecordToBoard(GameBuffer);
   game.PlayerName = sq::RecordName(GameBuffer);
+  ClearHighlight();
   // Uncover the board: no start or help picture, and the cells in front.
   imgMain->clearImage();
   imgMain->lower();

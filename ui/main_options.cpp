@@ -17,6 +17,10 @@ void TForm1::ReadINI() {
   HintsOn = options.hints ? 1 : 0;
   SoundOn = options.sound ? 1 : 0;
   game.ExpertOn = options.expert ? 1 : 0;
+  HighlightOn = options.highlightLast;
+  BoxFrameOn = options.boxCursor;
+  RefreshBoardOverlay();
+  DescribeSwitches();
   imgSound->setImage(sq::LoadJpeg(game.ImagePath(SoundOn ? "soundon" : "soundoff")));
   imgHint->setImage(sq::LoadJpeg(game.ImagePath(HintsOn ? "hintson" : "hintsoff")));
   SrediHintovi();
@@ -52,6 +56,7 @@ void TForm1::imgHintClick() {
     imgHint->setImage(sq::LoadJpeg(game.ImagePath("hintson")));
   }
   SrediHintovi();
+  DescribeSwitches();
   if (soundError) std::rethrow_exception(soundError);
 }
 
@@ -70,5 +75,6 @@ void TForm1::imgSoundClick() {
     SoundOn = 1;
     imgSound->setImage(sq::LoadJpeg(game.ImagePath("soundon")));
   }
+  DescribeSwitches();
   if (soundError) std::rethrow_exception(soundError);
 }

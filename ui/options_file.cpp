@@ -20,6 +20,8 @@ constexpr const char* kSection = "Options";
 constexpr const char* kHints = "Hints";
 constexpr const char* kSound = "Sound";
 constexpr const char* kExpert = "Expert";
+constexpr const char* kHighlightLast = "HighlightLast";
+constexpr const char* kBoxCursor = "BoxCursor";
 
 }  // namespace
 
@@ -58,6 +60,8 @@ Options ReadOptionsFile(const QString& path) {
   options.hints = ParseIniInteger(ini.GetValue(kSection, kHints), 1) != 0;
   options.sound = ParseIniInteger(ini.GetValue(kSection, kSound), 0) != 0;
   options.expert = ParseIniInteger(ini.GetValue(kSection, kExpert), 0) != 0;
+  options.highlightLast = ParseIniInteger(ini.GetValue(kSection, kHighlightLast), 1) != 0;
+  options.boxCursor = ParseIniInteger(ini.GetValue(kSection, kBoxCursor), 1) != 0;
   return options;
 }
 

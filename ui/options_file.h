@@ -1,4 +1,5 @@
-// The options file sq.ini: section "Options", keys "Hints", "Sound" and "Expert".
+// The options file sq.ini: section "Options", keys "Hints", "Sound" and "Expert",
+// and the two visual aids "HighlightLast" and "BoxCursor", which are only read.
 #pragma once
 
 #include <QString>
@@ -9,9 +10,11 @@ struct Options {
   bool hints = true;   // default when missing or not a number
   bool sound = false;
   bool expert = false;  // the expert computer; key "Expert"
+  bool highlightLast = true;  // the opponent's last lines marked on the board
+  bool boxCursor = true;      // the keyboard's frame on the board
 };
 
-// Reads the two keys: decimal, or hexadecimal after 0x; any value other than
+// Reads the keys: decimal, or hexadecimal after 0x; any value other than
 // 0 is on; a missing file, section, key, or a value that is not a number
 // gives the key's default.
 Options ReadOptionsFile(const QString& path);

@@ -15,6 +15,18 @@ enum ScreenCursorNumber {
   crShowCursor = 9,
 };
 
+// The side a click draws, by the boxes' direction cursor (side codes 1..4);
+// 0 for any other cursor.
+constexpr int SideOfCursor(int cursor) {
+  switch (cursor) {
+    case crLevo: return 1;
+    case crGore: return 2;
+    case crDesno: return 3;
+    case crDole: return 4;
+    default: return 0;
+  }
+}
+
 // Loads the five cursor pictures with their hot spots and installs them in
 // the order 5..9. Throws naming the resource that cannot be loaded.
 void InstallScreenCursors();

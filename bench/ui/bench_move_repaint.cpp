@@ -137,8 +137,12 @@ std::optional<sq::GameRecord> Scenario(const char* name) {
   return sq::ParseGameRecord(bytes.constData(), static_cast<std::size_t>(bytes.size()), name);
 }
 
-void MoveRepaint(benchmark::State& state, const char* scenario) {
+// `marks`: the opponent's lines marked over the board (the default), or not,
+// as with HighlightLast=0 in sq.ini: the figures side by side give the cost
+// of the marks.
+void MoveRepaint(benchmark::State& state, const char* scenario, bool marks) {
   Window& window = TheWindow();
+  window.form->HighlightOn = marks;
   const std::optional<sq::GameRecord> record = Scenario(scenario);
   if (!record) {
     state.SkipWithError("scenario file missing");
@@ -194,8 +198,16 @@ void MoveRepaint(benchmark::State& state, const char* scenario) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(MoveRepaint, opening, "opening")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MoveRepaint, middle_game, "middle-game")
+BENCHMARK_CAPTURE(MoveRepaint, opening, "opening", true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MoveRepaint, middle_game, "middle-game", true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MoveRepaint, opening_unmarked, "opening", false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MoveRepaint, middle_game_unmarked, "middle-game", false)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end games with the real program: python3 e2e_game_test.py <build>/bin <case>...
 
-Cases: whole_game, save_load_undo, top_ten, options_restart, help_and_exit.
+Cases: whole_game, save_load_undo, top_ten, options_restart, help_and_exit, keyboard_play.
 """
 
 import os
@@ -11,7 +11,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_harness import (  # noqa: E402
     ALL_LINES, ASK_PICTURE_RECT, BOARD_RECT, CURSOR_ORDER, HINT_SWITCH_RECT, LEFT, NEWGAME_SIZE, QUESTION_SIZE,
-    RIGHT, SOUND_SWITCH_RECT, TOP10_SIZE, Failure, Program, SkipCase, board_text,
+    RIGHT, SOUND_SWITCH_RECT, framed_box, marked_lines, TOP10_SIZE, Failure, Program, SkipCase, board_text,
     board_to_record, boxes_of, check, difference, drawn_lines, index, is_consistent, line_of, log,
     record_to_board, run_cases, sound_server_reachable, starting_frame, wait_until, with_line,
     choose_line)
@@ -432,12 +432,60 @@ def help_and_exit(world):
     check(p.wait_exit() == 0, "the program did not end cleanly")
 
 
+def keyboard_play(world):
+    """Lines drawn with the arrows, Space and Enter; after each one the board
+    and the marks of the computer's answer are read from the screen."""
+    p = Program(world)
+    player = Player(p)
+    picture = player.new_game("Keys")
+    board = wait_until(p.board, 5, "the board after the new game")
+    if picture == "opponent":
+        # The computer's opening is marked already.
+        opening = drawn_lines(board) - drawn_lines(starting_frame())
+        wait_until(lambda: marked_lines(p.shot(p.main)) == opening, 5, "the computer's opening marked")
+
+    # The pointer off the board: the first arrow shows the frame on the centre box.
+    p.hover(p.main, 470, 20)
+    p.keys(p.main, "Left")
+    wait_until(lambda: framed_box(p.shot(p.main)) == (4, 4), 5, "the frame on the centre box")
+    # The pointer over the board takes the frame along.
+    p.hover(p.main, *centre(2, 6))
+    wait_until(lambda: framed_box(p.shot(p.main)) == (2, 6), 5, "the frame under the pointer")
+    p.hover(p.main, 470, 20)
+    at = (2, 6)
+
+    for _ in range(4):
+        line = choose_line(board)
+        x, y, side = boxes_of(line)[-1]
+        keys = []
+        keys += ["Right"] * max(0, x - at[0]) + ["Left"] * max(0, at[0] - x)
+        keys += ["Down"] * max(0, y - at[1]) + ["Up"] * max(0, at[1] - y)
+        keys += ["space"] * ((CURSOR_ORDER.index(side) - CURSOR_ORDER.index(player.cursor)) % 4)
+        keys += ["Return"]
+        p.keys(p.main, *keys)
+        at, player.cursor = (x, y), side
+        after, dialog = player.settle(lambda b: line in drawn_lines(b))
+        check(dialog is None, "a dialog after a line early in the game")
+        check_move(board, after, line)
+        # Marked: the computer's lines since the player's, and nothing else.
+        answer = drawn_lines(after) - drawn_lines(board) - {line}
+        wait_until(lambda: marked_lines(p.shot(p.main)) == answer, 5,
+                   f"the marks of the answer {sorted(answer)} to {line}")
+        check(framed_box(p.shot(p.main)) == (x, y), "the frame left the box it drew on")
+        board = after
+
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+
+
 CASES = {
     "whole_game": whole_game,
     "save_load_undo": save_load_undo,
     "top_ten": top_ten,
     "options_restart": options_restart,
     "help_and_exit": help_and_exit,
+    "keyboard_play": keyboard_play,
 }
 
 if __name__ == "__main__":

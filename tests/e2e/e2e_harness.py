@@ -219,6 +219,34 @@ def difference(a, b, step=1):
 # Decoders may round a little differently; a wrong picture is far above this.
 TOLERANCE = 6.0
 
+# The flat colours the program paints over the box pictures: the marks of the
+# opponent's last lines and the keyboard's box cursor (ui/board_overlay.h).
+MARK_COLOUR = (255, 48, 200)
+FRAME_COLOUR = (255, 160, 0)
+SHADE_COLOUR = (20, 8, 0)  # the rims of the frame and its arrow
+
+
+def overlay_pixels(region):
+    """Indexes of the pixels of an RGB region painted in an overlay colour."""
+    painted = set()
+    for i in range(0, len(region), 3):
+        if tuple(region[i:i + 3]) in (MARK_COLOUR, FRAME_COLOUR, SHADE_COLOUR):
+            painted.add(i // 3)
+    return painted
+
+
+def masked_difference(region, picture, skip):
+    """Mean absolute difference per colour value over the pixels not in skip."""
+    total = count = 0
+    for pixel in range(len(region) // 3):
+        if pixel in skip:
+            continue
+        i = pixel * 3
+        total += abs(region[i] - picture[i]) + abs(region[i + 1] - picture[i + 1]) + \
+            abs(region[i + 2] - picture[i + 2])
+        count += 3
+    return total / count if count else 0.0
+
 
 def looks_like(region, picture, tolerance=TOLERANCE):
     return difference(region, picture, step=3) <= tolerance
@@ -241,10 +269,40 @@ def read_board(shot, boxes):
                 # Not bit-exact: the nearest picture, if it is near enough.
                 scores = sorted((difference(region, data, step=7), v) for v, data in boxes.items())
                 if scores[0][0] > TOLERANCE:
-                    return None
+                    # The overlay's marks cover part of the box: compare the rest.
+                    skip = overlay_pixels(region)
+                    if not skip:
+                        return None
+                    scores = sorted((masked_difference(region, data, skip), v) for v, data in boxes.items())
+                    if scores[0][0] > TOLERANCE:
+                        return None
                 value = scores[0][1]
             board[index(x, y)] = value
     return board
+
+
+def marked_lines(shot):
+    """The lines shown with the mark of the opponent's lines, as line_of() names them."""
+    marked = set()
+    for x in range(9):
+        for y in range(9):
+            for side, (dx, dy) in ((LEFT, (0, 20)), (TOP, (20, 0)), (RIGHT, (39, 20)), (BOTTOM, (20, 39))):
+                px, py = BOARD_RECT[0] + 40 * x + dx, BOARD_RECT[1] + 40 * y + dy
+                if px >= shot.width or py >= shot.height:
+                    continue
+                if tuple(shot.region((px, py, 1, 1))) == MARK_COLOUR:
+                    marked.add(line_of(x, y, side))
+    return marked
+
+
+def framed_box(shot):
+    """The box the keyboard's frame shows, or None."""
+    for x in range(9):
+        for y in range(9):
+            px, py = BOARD_RECT[0] + 40 * x + 6, BOARD_RECT[1] + 40 * y + 20
+            if tuple(shot.region((px, py, 1, 1))) == FRAME_COLOUR:
+                return (x, y)
+    return None
 
 
 # --- X server and windows ---------------------------------------------------------

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "core/board.h"
+#include "ui/board_overlay.h"
 #include "ui/jpeg_loader.h"
 
 namespace fs = std::filesystem;
@@ -251,7 +252,9 @@ class RealWindow : public ::testing::Test {
   }
 
   // The code of the box picture a 40x40 region shows: the decoded picture
-  // it equals, or the nearest one when nothing matches exactly.
+  // it equals, or the nearest one when nothing matches exactly. The marks
+  // of the opponent's lines and the keyboard's frame, in their own flat
+  // colours over the pictures, are left out of the comparison.
   int ReadBox(const QImage& region) {
     int best = -1;
     long bestDistance = LONG_MAX;
@@ -261,6 +264,11 @@ class RealWindow : public ::testing::Test {
         const auto* a = reinterpret_cast<const QRgb*>(region.constScanLine(y));
         const auto* b = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0; x < 40; ++x) {
+          const QRgb shown = a[x] | 0xff000000;
+          if (shown == BoardOverlay::kLineColour || shown == BoardOverlay::kFrameColour ||
+              shown == BoardOverlay::kShadeColour) {
+            continue;
+          }
           distance += std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x])) +
                       std::abs(qBlue(a[x]) - qBlue(b[x]));
         }
