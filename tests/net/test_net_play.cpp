@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -402,6 +406,81 @@ TEST_F(WaitingWindow, ChoosingTheComputerClosesTheConnection) {
   EXPECT_TRUE(late.ClosedByThePeer()) << "nobody listens any more";
   EXPECT_TRUE(errors.texts.isEmpty());
 }
+
+// A dialog the player opened holds the peer's messages until it closes: a
+// start message arriving meanwhile neither turns the question into an
+// announcement nor starts the game behind it.
+struct PlayerDialogCase {
+  const char* what;
+  void (TForm1::*open)();
+};
+
+void PrintTo(const PlayerDialogCase& c, std::ostream* out) { *out << c.what; }
+
+// Runs `whileOpen` once the first question or file dialog is up.
+class OnDialogShown : public QObject {
+ public:
+  explicit OnDialogShown(std::function<void(QDialog*)> whileOpen) : whileOpen_(std::move(whileOpen)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* question = qobject_cast<TForm2*>(watched);
+    auto* files = qobject_cast<QFileDialog*>(watched);
+    if (event->type() == QEvent::Show && whileOpen_ && ((question && !question->imgNo->isHidden()) || files)) {
+      QPointer<QDialog> target(static_cast<QDialog*>(watched));
+      QTimer::singleShot(0, this, [this, target, run = std::move(whileOpen_)] {
+        if (target) run(target);
+      });
+      whileOpen_ = nullptr;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void(QDialog*)> whileOpen_;
+};
+
+class PlayerDialogOpen : public WaitingWindow, public ::testing::WithParamInterface<PlayerDialogCase> {};
+
+TEST_P(PlayerDialogOpen, HoldsThePeersStartUntilItCloses) {
+  std::unique_ptr<RawPeer> peer;
+  bool heldUntilClosed = false;
+  OnDialogShown script([&](QDialog* dialog) {
+    peer = std::make_unique<RawPeer>();
+    ASSERT_TRUE(peer->Connect(port));
+    peer->Send({0});
+    auto* question = qobject_cast<TForm2*>(dialog);
+    // Time for the start to arrive and for a tick of Timer1, which closes
+    // an announcement.
+    const bool changed = WaitUntil([&] {
+      return !dialog->isVisible() || form.game.GameStarted == 1 || (question && question->imgNo->isHidden());
+    }, 1500);
+    heldUntilClosed = !changed;
+    if (question) {
+      question->imgNoClick();
+    } else {
+      dialog->reject();
+    }
+  });
+  sq::Guarded([&] { (form.*GetParam().open)(); });
+  EXPECT_TRUE(heldUntilClosed) << "the dialog changed while it was open";
+  EXPECT_TRUE(form.isVisible()) << "the player said no";
+  ASSERT_TRUE(WaitUntil([&] { return form.game.GameStarted == 1 && !form.Form2->isVisible(); }))
+      << "the start waits, then applies";
+  EXPECT_EQ(dialogs.Announced(form), QStringList{"opponent"});
+  EXPECT_EQ(dialogs.AnnouncementsLeftOpen(), 0);
+  EXPECT_EQ(form.game.NetTurn, 0);
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaitingWindow, PlayerDialogOpen,
+    ::testing::Values(PlayerDialogCase{"exit_question", &TForm1::imgExitClick},
+                      PlayerDialogCase{"new_game_question", &TForm1::imgNewClick},
+                      PlayerDialogCase{"load_dialog", &TForm1::imgLoadClick}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // --- the connecting window against a stand-in ------------------------------------------
 
