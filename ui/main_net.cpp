@@ -41,7 +41,16 @@ class NetBusy {
 // messages are applied in order once the dialog has closed. The network's
 // own announcements are opened while the messages are being applied, so
 // they hold nothing up that is not held already.
-bool PlayerDialogOpen() { return QApplication::activeModalWidget() != nullptr; }
+// A dialog counts when it belongs to `form` or to no window at all (an
+// error box with nothing active under it).
+bool PlayerDialogOpen(const QWidget* form) {
+  const QWidget* dialog = QApplication::activeModalWidget();
+  if (!dialog || !dialog->parentWidget()) return dialog != nullptr;
+  for (const QWidget* w = dialog; w; w = w->parentWidget()) {
+    if (w == form) return true;
+  }
+  return false;
+}
 
 // Calls `closed` after each closing of a dialog, once the closing is through.
 class DialogClosings : public QObject {
@@ -176,10 +185,10 @@ void TForm1::ClientSocketConnect() {
 }
 
 void TForm1::AfterPlayerDialog() {
-  if (PlayerDialogOpen()) return;  // called again when that one closes
+  if (PlayerDialogOpen(this)) return;  // called again when that one closes
   // A connection made meanwhile starts its game only now, as the peer's
   // messages do.
-  while (!afterPlayerDialog_.empty() && !PlayerDialogOpen()) {
+  while (!afterPlayerDialog_.empty() && !PlayerDialogOpen(this)) {
     const std::function<void()> step = std::move(afterPlayerDialog_.front());
     afterPlayerDialog_.erase(afterPlayerDialog_.begin());
     step();
@@ -226,7 +235,7 @@ void TForm1::ServerSocketClientDisconnect() {
 void TForm1::ReadPeerMessages() {
   // The step under way reads on when done; a dialog of the player's, once
   // it has closed.
-  if (netBusy_ > 0 || !netLink_ || PlayerDialogOpen()) return;
+  if (netBusy_ > 0 || !netLink_ || PlayerDialogOpen(this)) return;
   // The new-game dialog switches the opponent and the role at once, even
   // before it is confirmed: while they do not fit this connection the
   // messages wait, until the dialog's end closes the connection or keeps it.

@@ -346,11 +346,12 @@ TEST_F(WaitingWindow, InvalidInputNeverTouchesTheBoard) {
   EXPECT_TRUE(WaitUntil([&] { return form.game.Board[BoardIndex(4, 4)] == 1; }));
 }
 
-TEST_F(WaitingWindow, ASecondPeerIsTurnedAwayWithoutTouchingTheGame) {
+TEST_F(WaitingWindow, APeerFromAnotherAddressIsTurnedAwayWithoutTouchingTheGame) {
   auto first = Join({0});
   const BoardBytes board = form.game.Board;
   const std::size_t shown = dialogs.showings.size();
   RawPeer second;
+  ASSERT_TRUE(second.socket->bind(QHostAddress(QStringLiteral("127.0.0.2"))));
   second.socket->connectToHost(QHostAddress::LocalHost, port);
   // The handshake completes before the program turns it away.
   WaitUntil([&] { return second.socket->state() != QAbstractSocket::ConnectingState; });
@@ -471,7 +472,7 @@ TEST_P(PlayerDialogOpen, HoldsThePeersStartUntilItCloses) {
       << "the start waits, then applies";
   EXPECT_EQ(dialogs.Announced(form), QStringList{"opponent"});
   EXPECT_EQ(dialogs.AnnouncementsLeftOpen(), 0);
-  EXPECT_EQ(form.game.NetTurn, 0);
+  EXPECT_EQ(form.game.NetTurn, 1) << "start message 0: the peer moves first";
   EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
 }
 

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"unquoted path that had two blanks", {"@/a", "b.sqg"}, false},
         CommandLineCase{"blanks and a line end around the path", {" @/old game.sqg\n"}, true},
         CommandLineCase{"two file names", {"@/old game.sqg", "@/a  b.sqg"}, false},
-        CommandLineCase{"a name that is not UTF-8", {"@/caf\xE9.sqg"}, true},
+        CommandLineCase{"a name that is not UTF8", {"@/caf\xE9.sqg"}, true},
         CommandLineCase{"a named pipe", {"@/pipe.sqg"}, false},
         CommandLineCase{"a device", {"/dev/zero"}, false}),
     CaseName());

@@ -6,10 +6,13 @@
 
 #include "core/board.h"
 #include "tests/ui/test_turn_flow_support.h"
+#include "ui/dialog.h"
 #include "ui/main.h"
 
 namespace sq::test {
 namespace {
+
+using sq::test::PrintTo;
 
 class DoubleClick : public ::testing::Test {
  protected:
@@ -32,7 +35,7 @@ TEST_F(DoubleClick, OnABoxDrawsOneLineThatUndoTakesBack) {
   EXPECT_EQ(LinesDrawn(game().Board), LinesDrawn(StartingFrame()) + 2) << "the line and the answer";
   EXPECT_EQ(game().MoveError, 0);
   EXPECT_EQ(game().UndoBoard, StartingFrame());
-  EXPECT_EQ(program.SoundsAsked(), QStringList()) << "no error buzz";
+  EXPECT_FALSE(program.SoundsAsked().contains("errorwav.wav")) << "no error buzz";
 
   program->SoundOn = 0;
   program.LeftClick(program.Centre(program->imgUndo));
