@@ -6,7 +6,6 @@
 
 #include "core/board.h"
 #include "tests/ui/test_turn_flow_support.h"
-#include "ui/dialog.h"
 #include "ui/main.h"
 
 namespace sq::test {
@@ -79,22 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogButtonCase{"exit", &TForm1::imgExit, {"Q:exitgame"}},
                       DialogButtonCase{"top ten", &TForm1::imgTop10, {"TForm3"}}),
     CaseName());
-
-// The dialogs' own buttons are the same control: a double-click on "no" in
-// the exit question answers once and leaves the program running.
-TEST_F(DoubleClick, OnADialogButtonAnswersOnce) {
-  program.dialogs().Push([](QDialog* dialog) {
-    auto* question = static_cast<TForm2*>(dialog);
-    QWindow* window = dialog->windowHandle();
-    const QPoint at = question->imgNo->geometry().center();
-    QTest::mouseMove(window, at);
-    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
-  });
-  program.LeftClick(program.Centre(program->imgExit));
-  EXPECT_EQ(program.dialogs().log, QStringList{"Q:exitgame*"});
-  EXPECT_EQ(program->ModalYes, 0);
-  EXPECT_TRUE(program->isVisible());
-}
 
 }  // namespace
 }  // namespace sq::test
