@@ -483,6 +483,40 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayerDialogCase{"load_dialog", &TForm1::imgLoadClick}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// On the connecting side the connection made while the player's question is
+// open starts its game (the "Connected to" box, the start message, the
+// announcement) once the question is answered.
+TEST_F(NetWindows, AConnectionMadeDuringAQuestionStartsItsGameAfterIt) {
+  QTcpServer stand;
+  ASSERT_TRUE(stand.listen(QHostAddress::LocalHost, port));
+  NetForm form;
+  form.Start();
+  BecomeConnecting(form, "127.0.0.1", 1);
+  bool heldUntilClosed = false;
+  OnDialogShown script([&](QDialog* dialog) {
+    auto* question = static_cast<TForm2*>(dialog);
+    ASSERT_TRUE(WaitUntil([&] { return stand.hasPendingConnections(); }));
+    const bool changed = WaitUntil([&] {
+      return !dialogs.messageBoxes.isEmpty() || form.game.GameStarted == 1 || question->imgNo->isHidden();
+    }, 1500);
+    heldUntilClosed = !changed;
+    question->imgNoClick();
+  });
+  sq::Guarded([&] { form.imgExitClick(); });
+  EXPECT_TRUE(heldUntilClosed) << "the game started behind the question";
+  std::unique_ptr<QTcpSocket> peer(stand.nextPendingConnection());
+  ASSERT_TRUE(peer);
+  ASSERT_TRUE(WaitUntil([&] { return peer->bytesAvailable() >= 1 && form.game.GameStarted == 1; }));
+  EXPECT_EQ(peer->readAll(), QByteArray("\x01", 1));
+  ASSERT_EQ(dialogs.messageBoxes.size(), 1);
+  EXPECT_TRUE(dialogs.messageBoxes[0].startsWith("Connected to: "));
+  ASSERT_TRUE(WaitUntil([&] { return !form.Form2->isVisible(); }));
+  EXPECT_EQ(dialogs.Announced(form), QStringList{"opponent"});
+  EXPECT_EQ(dialogs.AnnouncementsLeftOpen(), 0);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
+}
+
 // --- the connecting window against a stand-in ------------------------------------------
 
 TEST_F(NetWindows, TheConnectingSideDrawsAndSendsTheStart) {
