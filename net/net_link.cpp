@@ -8,6 +8,14 @@
 #include <cerrno>
 
 namespace sq::net {
+namespace {
+
+// IPv4 addresses, also when one of them comes mapped into IPv6.
+bool SameHost(const QHostAddress& a, const QHostAddress& b) {
+  return a.isEqual(b, QHostAddress::ConvertV4MappedToIPv4);
+}
+
+}  // namespace
 
 NetLink::NetLink(QObject* parent) : QObject(parent) {
   connectTimer_.setSingleShot(true);
@@ -92,14 +100,15 @@ std::optional<Message> NetLink::Next() {
 void NetLink::OnNewConnection() {
   while (server_ && server_->hasPendingConnections()) {
     QTcpSocket* socket = server_->nextPendingConnection();
-    if (peer_ && !PeerHungUp()) {
-      // One peer at a time: a second program cannot join or take over.
+    if (peer_ && !PeerHungUp() && !SameHost(socket->peerAddress(), peer_->peerAddress())) {
+      // One peer at a time: a program elsewhere cannot join or take over.
       socket->abort();
       socket->deleteLater();
       continue;
     }
-    // The previous peer hung up (it reconnects for a new game) and its
-    // closing has not been handled yet.
+    // The peer connects again for its next game, maybe before its last
+    // connection is closed or that closing has been handled: the new
+    // connection replaces the old one.
     ReleasePeer();
     Adopt(socket, MessageFramer::Stream::FromConnectingSide);
     emit PeerJoined();

@@ -1,5 +1,6 @@
 // The transport under a network game. The waiting side listens and serves
-// one peer at a time; the connecting side opens one connection. Whatever
+// one peer at a time: a new connection from the peer's address replaces the
+// open one, any other is refused. The connecting side opens one connection. Whatever
 // arrives is cut into whole messages by a MessageFramer of that connection.
 #pragma once
 

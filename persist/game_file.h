@@ -1,6 +1,7 @@
 // Reading and writing game files.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "persist/game_record.h"
@@ -8,14 +9,21 @@
 namespace sq {
 
 // Opens the file for reading only, so read-only scenarios and files on
-// read-only media load. Returns false when it cannot be opened (the caller
-// shows "I/O Error!!!"). Fills `record` with the first 100 bytes; a shorter
-// file or a failed read throws std::runtime_error naming the file and leaves
-// `record` as it was.
+// read-only media load. `path` is the name as the file system spells it
+// (bytes), so names that are not UTF-8 open too. Returns false when it cannot
+// be opened or is not a regular file once links are followed (a pipe, a
+// device, a folder); no open waits for another program. Fills `record` with
+// the first 100 bytes; a shorter file or a failed read throws
+// std::runtime_error naming the file and leaves `record` as it was.
+bool ReadGameFile(const QByteArray& path, GameRecord& record);
+// The same for a name in Qt's own form.
 bool ReadGameFile(const QString& path, GameRecord& record);
 
-// Creates the file or replaces one of that name. Returns false when it cannot
-// be created; a failed write throws std::runtime_error naming the file.
+// Writes a new file beside the old one and renames it over it, so a failed
+// write leaves the old file (or none). Returns false when the file cannot be
+// created, or the name is held by something other than a regular file once
+// links are followed; a failed write throws std::runtime_error naming the
+// file.
 bool WriteGameFile(const QString& path, const GameRecord& record);
 
 }  // namespace sq

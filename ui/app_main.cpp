@@ -1,11 +1,14 @@
 // The program: the main window (which creates the three dialogs) and the event loop.
 #include <QApplication>
 
+#include "persist/command_line.h"
 #include "ui/main.h"
 #include "ui/program_resources.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The game file on the command line is opened by the bytes given.
+  sq::KeepCommandLine(&argc, argv);
   QApplication::setApplicationName(QStringLiteral("squarrel"));
   InitSquarrelResources();
   QApplication::setWindowIcon(ProgramIcon());

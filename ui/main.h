@@ -17,8 +17,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/game_view.h"
@@ -218,6 +220,9 @@ class TForm1 : public QWidget, public sq::GameView {
   void ReadPeerMessages();
   bool HandlePeerMessage(const sq::net::Message& message);
   void RejectPeer(const std::string& why);
+  // Goes on with what waited for the player's dialogs to close.
+  void AfterPlayerDialog();
+  std::vector<std::function<void()>> afterPlayerDialog_;  // connections made meanwhile
   sq::net::NetLink* netLink_ = nullptr;
   int netBusy_ = 0;         // the peer's messages wait while this is above 0
   bool netGameOn_ = false;  // a game has started on the open connection

@@ -1,5 +1,6 @@
 // Loading and saving games, the command line and the file-type registration.
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -92,12 +93,16 @@ void TForm1::ApplyGameBuffer() {
 }
 
 void TForm1::AppStart() {
-  const QStringList arguments = QCoreApplication::arguments();
-  FromCommandLine = arguments.size() > 1 ? 1 : 0;
+  // The names as the system gave them, so a file name that is not UTF-8
+  // opens too; Qt's text form where main() kept nothing.
+  std::vector<std::string> parts = sq::KeptCommandLine();
+  if (parts.empty()) {
+    for (const QString& argument : QCoreApplication::arguments())
+      parts.push_back(QFile::encodeName(argument).toStdString());
+  }
+  FromCommandLine = parts.size() > 1 ? 1 : 0;
   if (!FromCommandLine) return;
-  std::vector<std::string> parts;
-  for (const QString& argument : arguments) parts.push_back(argument.toStdString());
-  const QString file = QString::fromStdString(sq::JoinArguments(parts));
+  const QByteArray file = QByteArray::fromStdString(sq::JoinArguments(parts));
   if (!sq::ReadGameFile(file, GameBuffer)) {
     ShowIoError(this);
     return;

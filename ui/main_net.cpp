@@ -1,10 +1,14 @@
 // The network transport of the main window: setting up and closing the
 // connection, the messages from the peer, sending the local lines, and the
 // timer that closes announcements in a network game.
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QHostInfo>
 #include <QMessageBox>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "core/network_play.h"
 #include "net/net_link.h"
@@ -30,6 +34,43 @@ class NetBusy {
 
  private:
   int& counter_;
+};
+
+// While a dialog of the player's is open (a question, the new-game dialog,
+// a file dialog, the top-ten table, an error box) the peer waits: its
+// messages are applied in order once the dialog has closed. The network's
+// own announcements are opened while the messages are being applied, so
+// they hold nothing up that is not held already.
+// A dialog counts when it belongs to `form` or to no window at all (an
+// error box with nothing active under it).
+bool PlayerDialogOpen(const QWidget* form) {
+  const QWidget* dialog = QApplication::activeModalWidget();
+  if (!dialog || !dialog->parentWidget()) return dialog != nullptr;
+  for (const QWidget* w = dialog; w; w = w->parentWidget()) {
+    if (w == form) return true;
+  }
+  return false;
+}
+
+// Calls `closed` after each closing of a dialog, once the closing is through.
+class DialogClosings : public QObject {
+ public:
+  DialogClosings(QObject* parent, std::function<void()> closed)
+      : QObject(parent), closed_(std::move(closed)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && qobject_cast<QDialog*>(watched) &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+      QMetaObject::invokeMethod(this, closed_, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> closed_;
 };
 
 // The name a reverse lookup found, or nothing: the lookup answers with the
@@ -60,6 +101,7 @@ NetLink* TForm1::NetworkLink() {
     });
   });
   connect(netLink_, &NetLink::PeerClosed, this, [this] { sq::Guarded([this] { ServerSocketClientDisconnect(); }); });
+  new DialogClosings(netLink_, [this] { sq::Guarded([this] { AfterPlayerDialog(); }); });
   return netLink_;
 }
 
@@ -132,10 +174,26 @@ void TForm1::ClientSocketConnect() {
   const unsigned serial = netSerial_;
   // The reverse lookup runs in the background; the window goes on meanwhile.
   QHostInfo::lookupHost(address.toString(), this, [this, address, serial](const QHostInfo& info) {
-    sq::Guarded([&] { ConnectedTo(PeerName(info, address), serial); });
-    --netBusy_;
-    ReadPeerMessages();
+    const QString name = PeerName(info, address);
+    afterPlayerDialog_.push_back([this, name, serial] {
+      sq::Guarded([&] { ConnectedTo(name, serial); });
+      --netBusy_;
+      ReadPeerMessages();
+    });
+    AfterPlayerDialog();
   });
+}
+
+void TForm1::AfterPlayerDialog() {
+  if (PlayerDialogOpen(this)) return;  // called again when that one closes
+  // A connection made meanwhile starts its game only now, as the peer's
+  // messages do.
+  while (!afterPlayerDialog_.empty() && !PlayerDialogOpen(this)) {
+    const std::function<void()> step = std::move(afterPlayerDialog_.front());
+    afterPlayerDialog_.erase(afterPlayerDialog_.begin());
+    step();
+  }
+  ReadPeerMessages();
 }
 
 void TForm1::ConnectedTo(const QString& hostName, unsigned serial) {
@@ -175,7 +233,9 @@ void TForm1::ServerSocketClientDisconnect() {
 }
 
 void TForm1::ReadPeerMessages() {
-  if (netBusy_ > 0 || !netLink_) return;  // the step under way reads on when done
+  // The step under way reads on when done; a dialog of the player's, once
+  // it has closed.
+  if (netBusy_ > 0 || !netLink_ || PlayerDialogOpen(this)) return;
   // The new-game dialog switches the opponent and the role at once, even
   // before it is confirmed: while they do not fit this connection the
   // messages wait, until the dialog's end closes the connection or keeps it.

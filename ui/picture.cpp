@@ -64,6 +64,12 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
   if (rect().contains(event->position().toPoint())) emit clicked(this);
 }
 
+void Picture::mouseDoubleClickEvent(QMouseEvent* event) {
+  lastPressGlobal_ = event->globalPosition();
+  event->accept();
+  emit mouseDown(this, event->button());
+}
+
 void Picture::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   emit mouseMoved(this);

@@ -49,6 +49,10 @@ class Picture : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  // The second press of a double-click: a button going down, but never the
+  // start of a second click, so a quick double-click is one click. Two quick
+  // right presses still turn the board's arrow twice.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void updateToolTip();

@@ -50,12 +50,17 @@ std::vector<std::string> Collect(NetLink& link, std::size_t count, int ms = 5000
   return got;
 }
 
-// A raw client standing in for the other program.
+// A raw client standing in for the other program, on 127.0.0.1 or another
+// loopback address standing in for another machine.
 struct RawPeer {
   QTcpSocket socket;
-  bool Connect(quint16 port) {
+  bool Connect(quint16 port, const char* from = "127.0.0.1") {
+    if (!socket.bind(QHostAddress(QString::fromLatin1(from)))) return false;
     socket.connectToHost(QHostAddress::LocalHost, port);
     return WaitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; });
+  }
+  bool ClosedByTheLink() {
+    return WaitUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; });
   }
   void Send(std::vector<Byte> bytes) {
     socket.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
@@ -99,19 +104,36 @@ TEST_F(Waiting, MessagesComeWholeHoweverTheBytesAreSplit) {
   EXPECT_EQ(Collect(link, 1), (std::vector<std::string>{"M3331"}));
 }
 
-TEST_F(Waiting, ASecondPeerIsTurnedAway) {
+TEST_F(Waiting, APeerFromAnotherAddressIsTurnedAway) {
   RawPeer first, second;
   ASSERT_TRUE(first.Connect(port));
   ASSERT_TRUE(WaitUntil([&] { return link.HasPeer(); }));
+  ASSERT_TRUE(second.socket.bind(QHostAddress(QStringLiteral("127.0.0.2"))));
   second.socket.connectToHost(QHostAddress::LocalHost, port);
-  EXPECT_TRUE(WaitUntil([&] { return second.socket.state() == QAbstractSocket::UnconnectedState; }))
-      << "the second connection is closed";
+  EXPECT_TRUE(second.ClosedByTheLink()) << "the second connection is closed";
   second.Send({0, 4, 4, 1, 0});
 
   first.Send({0, 4, 4, 1, 0});
   EXPECT_EQ(Collect(link, 2), (std::vector<std::string>{"S0", "M4410"}))
       << "the first peer plays on, and only its bytes count";
   EXPECT_TRUE(link.HasPeer());
+  EXPECT_EQ(first.socket.state(), QAbstractSocket::ConnectedState);
+}
+
+TEST_F(Waiting, ThePeerConnectingAgainReplacesItsOpenConnection) {
+  QSignalSpy joined(&link, &NetLink::PeerJoined);
+  RawPeer last, next;
+  ASSERT_TRUE(last.Connect(port, "127.0.0.3"));
+  last.Send({0, 4, 4, 1, 0});
+  ASSERT_EQ(Collect(link, 2), (std::vector<std::string>{"S0", "M4410"}));
+  // The next game's connection, while the last one is still open.
+  ASSERT_TRUE(next.Connect(port, "127.0.0.3"));
+  ASSERT_TRUE(WaitUntil([&] { return joined.count() == 2; }));
+  EXPECT_TRUE(last.ClosedByTheLink()) << "the old connection is closed";
+  next.Send({1, 2, 2, 2, 0});
+  EXPECT_EQ(Collect(link, 2), (std::vector<std::string>{"S1", "M2220"}));
+  EXPECT_TRUE(link.HasPeer());
+  EXPECT_EQ(link.PeerHostAddress(), QHostAddress(QStringLiteral("127.0.0.3")));
 }
 
 TEST_F(Waiting, APeerThatReconnectsStartsAfresh) {

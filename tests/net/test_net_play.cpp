@@ -7,11 +7,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -358,11 +362,12 @@ TEST_F(WaitingWindow, InvalidInputNeverTouchesTheBoard) {
   EXPECT_TRUE(WaitUntil([&] { return form.game.Board[BoardIndex(4, 4)] == 1; }));
 }
 
-TEST_F(WaitingWindow, ASecondPeerIsTurnedAwayWithoutTouchingTheGame) {
+TEST_F(WaitingWindow, APeerFromAnotherAddressIsTurnedAwayWithoutTouchingTheGame) {
   auto first = Join({0});
   const BoardBytes board = form.game.Board;
   const std::size_t shown = dialogs.showings.size();
   RawPeer second;
+  ASSERT_TRUE(second.socket->bind(QHostAddress(QStringLiteral("127.0.0.2"))));
   second.socket->connectToHost(QHostAddress::LocalHost, port);
   // The handshake completes before the program turns it away.
   WaitUntil([&] { return second.socket->state() != QAbstractSocket::ConnectingState; });
@@ -417,6 +422,115 @@ TEST_F(WaitingWindow, ChoosingTheComputerClosesTheConnection) {
   late.socket->connectToHost(QHostAddress::LocalHost, port);
   EXPECT_TRUE(late.ClosedByThePeer()) << "nobody listens any more";
   EXPECT_TRUE(errors.texts.isEmpty());
+}
+
+// A dialog the player opened holds the peer's messages until it closes: a
+// start message arriving meanwhile neither turns the question into an
+// announcement nor starts the game behind it.
+struct PlayerDialogCase {
+  const char* what;
+  void (TForm1::*open)();
+};
+
+void PrintTo(const PlayerDialogCase& c, std::ostream* out) { *out << c.what; }
+
+// Runs `whileOpen` once the first question or file dialog is up.
+class OnDialogShown : public QObject {
+ public:
+  explicit OnDialogShown(std::function<void(QDialog*)> whileOpen) : whileOpen_(std::move(whileOpen)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* question = qobject_cast<TForm2*>(watched);
+    auto* files = qobject_cast<QFileDialog*>(watched);
+    if (event->type() == QEvent::Show && whileOpen_ && ((question && !question->imgNo->isHidden()) || files)) {
+      QPointer<QDialog> target(static_cast<QDialog*>(watched));
+      QTimer::singleShot(0, this, [this, target, run = std::move(whileOpen_)] {
+        if (target) run(target);
+      });
+      whileOpen_ = nullptr;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void(QDialog*)> whileOpen_;
+};
+
+class PlayerDialogOpen : public WaitingWindow, public ::testing::WithParamInterface<PlayerDialogCase> {};
+
+TEST_P(PlayerDialogOpen, HoldsThePeersStartUntilItCloses) {
+  std::unique_ptr<RawPeer> peer;
+  bool heldUntilClosed = false;
+  OnDialogShown script([&](QDialog* dialog) {
+    peer = std::make_unique<RawPeer>();
+    ASSERT_TRUE(peer->Connect(port));
+    peer->Send({0});
+    auto* question = qobject_cast<TForm2*>(dialog);
+    // Time for the start to arrive and for a tick of Timer1, which closes
+    // an announcement.
+    const bool changed = WaitUntil([&] {
+      return !dialog->isVisible() || form.game.GameStarted == 1 || (question && question->imgNo->isHidden());
+    }, 1500);
+    heldUntilClosed = !changed;
+    if (question) {
+      question->imgNoClick();
+    } else {
+      dialog->reject();
+    }
+  });
+  sq::Guarded([&] { (form.*GetParam().open)(); });
+  EXPECT_TRUE(heldUntilClosed) << "the dialog changed while it was open";
+  EXPECT_TRUE(form.isVisible()) << "the player said no";
+  ASSERT_TRUE(WaitUntil([&] { return form.game.GameStarted == 1 && !form.Form2->isVisible(); }))
+      << "the start waits, then applies";
+  EXPECT_EQ(dialogs.Announced(form), QStringList{"opponent"});
+  EXPECT_EQ(dialogs.AnnouncementsLeftOpen(), 0);
+  EXPECT_EQ(form.game.NetTurn, 1) << "start message 0: the peer moves first";
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaitingWindow, PlayerDialogOpen,
+    ::testing::Values(PlayerDialogCase{"exit_question", &TForm1::imgExitClick},
+                      PlayerDialogCase{"new_game_question", &TForm1::imgNewClick},
+                      PlayerDialogCase{"load_dialog", &TForm1::imgLoadClick}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// On the connecting side the connection made while the player's question is
+// open starts its game (the "Connected to" box, the start message, the
+// announcement) once the question is answered.
+TEST_F(NetWindows, AConnectionMadeDuringAQuestionStartsItsGameAfterIt) {
+  QTcpServer stand;
+  ASSERT_TRUE(stand.listen(QHostAddress::LocalHost, port));
+  NetForm form;
+  form.Start();
+  BecomeConnecting(form, "127.0.0.1", 1);
+  bool heldUntilClosed = false;
+  OnDialogShown script([&](QDialog* dialog) {
+    auto* question = static_cast<TForm2*>(dialog);
+    ASSERT_TRUE(WaitUntil([&] { return stand.hasPendingConnections(); }));
+    const bool changed = WaitUntil([&] {
+      return !dialogs.messageBoxes.isEmpty() || form.game.GameStarted == 1 || question->imgNo->isHidden();
+    }, 1500);
+    heldUntilClosed = !changed;
+    question->imgNoClick();
+  });
+  sq::Guarded([&] { form.imgExitClick(); });
+  EXPECT_TRUE(heldUntilClosed) << "the game started behind the question";
+  std::unique_ptr<QTcpSocket> peer(stand.nextPendingConnection());
+  ASSERT_TRUE(peer);
+  ASSERT_TRUE(WaitUntil([&] { return peer->bytesAvailable() >= 1 && form.game.GameStarted == 1; }));
+  EXPECT_EQ(peer->readAll(), QByteArray("\x01", 1));
+  ASSERT_EQ(dialogs.messageBoxes.size(), 1);
+  EXPECT_TRUE(dialogs.messageBoxes[0].startsWith("Connected to: "));
+  ASSERT_TRUE(WaitUntil([&] { return !form.Form2->isVisible(); }));
+  EXPECT_EQ(dialogs.Announced(form), QStringList{"opponent"});
+  EXPECT_EQ(dialogs.AnnouncementsLeftOpen(), 0);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
 }
 
 // --- the connecting window against a stand-in ------------------------------------------

@@ -1,10 +1,14 @@
 // Reading and writing game files on disk.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QString>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "child_process.h"
@@ -99,6 +103,145 @@ TEST_F(GameFileTest, ReadOnlyScenarioLoads) {
   });
   EXPECT_EQ(result, 0) << "1: not opened, 2: wrong bytes, 3: no user to run as, 4: error";
 }
+
+// Runs `body` in a child that is stopped after five seconds, so a call that
+// would wait for good fails the test instead of hanging it.
+int WithinFiveSeconds(const std::function<int()>& body) {
+  return test::InChild([&] {
+    alarm(5);
+    return body();
+  });
+}
+
+std::size_t FilesIn(const std::string& dir) {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+// Names that are not regular files once links are followed: none is opened
+// for a load or replaced by a save, and none makes either wait.
+struct NotAFileCase {
+  const char* what;
+  std::function<std::string(const std::string& dir)> make;  // gives the path
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* out) { *out << c.what; }
+
+std::string Fifo(const std::string& dir) {
+  const std::string path = dir + "/pipe.sqg";
+  std::filesystem::remove(path);
+  EXPECT_EQ(mkfifo(path.c_str(), 0644), 0);
+  return path;
+}
+
+class NotAFileTest : public GameFileTest, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotAFileTest, IsRefusedAtOnceAndLeftAlone) {
+  const std::string path = GetParam().make(dir_);
+  struct stat before {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  const int loaded = WithinFiveSeconds([&] {
+    GameRecord record = Numbered();
+    try {
+      if (ReadGameFile(Q(path), record)) return 1;
+    } catch (...) {
+      return 3;
+    }
+    return record == Numbered() ? 0 : 2;
+  });
+  EXPECT_EQ(loaded, 0) << "1: loaded, 2: record changed, 3: read error instead of a refusal, "
+                          "99: the load waited";
+  const int saved = WithinFiveSeconds([&] {
+    try {
+      return WriteGameFile(Q(path), Numbered()) ? 1 : 0;
+    } catch (...) {
+      return 2;
+    }
+  });
+  EXPECT_EQ(saved, 0) << "1: saved, 2: write error instead of a refusal, 99: the save waited";
+  struct stat after {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode) << "still what it was";
+  EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameFile, NotAFileTest,
+    ::testing::Values(
+        NotAFileCase{"named_pipe", Fifo},
+        NotAFileCase{"link_to_a_named_pipe",
+                     [](const std::string& dir) {
+                       const std::string link = dir + "/link.sqg";
+                       std::filesystem::remove(link);
+                       std::filesystem::create_symlink(Fifo(dir), link);
+                       return link;
+                     }},
+        NotAFileCase{"device", [](const std::string&) { return std::string("/dev/null"); }},
+        NotAFileCase{"endless_device", [](const std::string&) { return std::string("/dev/zero"); }},
+        NotAFileCase{"folder", [](const std::string& dir) { return dir; }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(GameFileTest, ALinkToAGameFileLoadsAndSavesThroughToTheFile) {
+  WriteBytes(Path("real.sqg"), std::string(100, '\3'));
+  std::filesystem::create_symlink(Path("real.sqg"), Path("link.sqg"));
+  GameRecord record{};
+  ASSERT_TRUE(ReadGameFile(Q(Path("link.sqg")), record));
+  EXPECT_EQ(record[0], 3);
+
+  ASSERT_TRUE(WriteGameFile(Q(Path("link.sqg")), Numbered()));
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("link.sqg"))) << "the link stays a link";
+  EXPECT_EQ(ReadBytes(Path("real.sqg")).size(), 100u);
+  EXPECT_EQ(static_cast<unsigned char>(ReadBytes(Path("real.sqg"))[0]), 200);
+}
+
+TEST_F(GameFileTest, ANameThatIsNotUtf8LoadsByItsBytes) {
+  const std::string name = Path("caf\xE9.sqg");
+  WriteBytes(name, std::string(100, '\4'));
+  GameRecord record{};
+  ASSERT_TRUE(ReadGameFile(QByteArray::fromStdString(name), record));
+  EXPECT_EQ(record[99], 4);
+}
+
+// A file-size limit makes the write fail part-way, as a full disk would.
+struct FailedSaveCase {
+  const char* what;
+  bool oldFile;
+  rlim_t limit;
+};
+
+void PrintTo(const FailedSaveCase& c, std::ostream* out) { *out << c.what; }
+
+class FailedSaveTest : public GameFileTest, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(FailedSaveTest, LeavesTheOldFileOrNone) {
+  const std::string path = Path("game.sqg");
+  const std::string old(100, '\7');
+  if (GetParam().oldFile) WriteBytes(path, old);
+  const int result = test::InChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{GetParam().limit, GetParam().limit};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+    try {
+      if (!WriteGameFile(Q(path), Numbered())) return 4;
+    } catch (const std::runtime_error& e) {
+      return std::string(e.what()).find(path) != std::string::npos ? 0 : 2;
+    }
+    return 1;
+  });
+  EXPECT_EQ(result, 0) << "1: no error, 2: error without the file name, 3: no limit, 4: not created";
+  if (GetParam().oldFile) {
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(FilesIn(dir_), 1u) << "nothing but the old file";
+  } else {
+    EXPECT_EQ(FilesIn(dir_), 0u) << "no file at all";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameFile, FailedSaveTest,
+    ::testing::Values(FailedSaveCase{"over_an_old_file_nothing_fits", true, 0},
+                      FailedSaveCase{"over_an_old_file_half_fits", true, 50},
+                      FailedSaveCase{"new_file", false, 50}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace sq

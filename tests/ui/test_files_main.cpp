@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "persist/command_line.h"
 #include "tests/ui/test_files_support.h"
 
 namespace {
@@ -20,8 +22,13 @@ std::vector<std::string> gStorage;
 }  // namespace
 
 void sq::test::SetCommandLine(const QStringList& arguments) {
-  gStorage.clear();
-  for (const QString& argument : arguments) gStorage.push_back(argument.toStdString());
+  std::vector<std::string> bytes;
+  for (const QString& argument : arguments) bytes.push_back(QFile::encodeName(argument).toStdString());
+  SetCommandLineBytes(bytes);
+}
+
+void sq::test::SetCommandLineBytes(const std::vector<std::string>& arguments) {
+  gStorage = arguments;
   gCount = 0;
   for (std::string& argument : gStorage) {
     if (gCount + 1 >= static_cast<int>(gArguments.size())) break;
@@ -37,6 +44,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < count && i + 1 < static_cast<int>(gArguments.size()); ++i)
       gArguments[gCount++] = args[i];
     QApplication app(gCount, gArguments.data());
+    // The program reads its command line from the same array, as bytes.
+    sq::KeepCommandLine(&gCount, gArguments.data());
     // Takes the test options out, so the program sees no command line.
     ::testing::InitGoogleTest(&gCount, gArguments.data());
     return RUN_ALL_TESTS();

@@ -1,8 +1,10 @@
 // The start-up's last steps: the file-type registration and a game file named
 // on the command line, quoted or not.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -38,6 +40,11 @@ class StartTest : public ::testing::Test {
     single_ = folder_ + "/old game.sqg";
     PutBytes(game_, GameFileBytes(SomeGame(), "Cmd"));
     PutBytes(single_, GameFileBytes(SomeGame(), "Cmd"));
+    // A Latin-1 name: its byte 0xE9 is no UTF-8.
+    PutBytes(folder_ + "/caf\xE9.sqg", GameFileBytes(SomeGame(), "Cmd"));
+    // A pipe that nobody writes to: opening it for reading would wait.
+    fs::remove(folder_ + "/pipe.sqg");
+    ASSERT_EQ(mkfifo((folder_ + "/pipe.sqg").c_str(), 0644), 0);
   }
   void TearDown() override { SetCommandLine({QCoreApplication::applicationFilePath()}); }
 
@@ -56,14 +63,14 @@ void PrintTo(const CommandLineCase& c, std::ostream* out) { *out << c.what; }
 class CommandLineTest : public StartTest, public ::testing::WithParamInterface<CommandLineCase> {};
 
 TEST_P(CommandLineTest, OpensTheNamedGame) {
-  QStringList arguments{QCoreApplication::applicationFilePath()};
+  std::vector<std::string> arguments{QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()};
   for (std::string argument : GetParam().arguments) {
     if (const auto at = argument.find('@'); at != std::string::npos)
       argument.replace(at, 1, folder_);
-    arguments << Q(argument);
+    arguments.push_back(argument);
   }
   Program p;
-  SetCommandLine(arguments);
+  SetCommandLineBytes(arguments);
   p.dialogs().Push(ReadMessage(files));
   Guarded([&] { p->AppStart(); });
   if (GetParam().opens) {
@@ -87,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"unquoted path split at a single blank", {"@/old", "game.sqg"}, true},
         CommandLineCase{"unquoted path that had two blanks", {"@/a", "b.sqg"}, false},
         CommandLineCase{"blanks and a line end around the path", {" @/old game.sqg\n"}, true},
-        CommandLineCase{"two file names", {"@/old game.sqg", "@/a  b.sqg"}, false}),
+        CommandLineCase{"two file names", {"@/old game.sqg", "@/a  b.sqg"}, false},
+        CommandLineCase{"a name that is not UTF8", {"@/caf\xE9.sqg"}, true},
+        CommandLineCase{"a named pipe", {"@/pipe.sqg"}, false},
+        CommandLineCase{"a device", {"/dev/zero"}, false}),
     CaseName());
 
 TEST_F(StartTest, NoArgumentsOpenNothing) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "tests/ui/test_turn_flow_support.h"
 
@@ -13,6 +14,8 @@ namespace sq::test {
 // Makes QCoreApplication::arguments() report `arguments` (the program's own
 // path first), as if the program had been started with them.
 void SetCommandLine(const QStringList& arguments);
+// The same with the arguments given as bytes, as the system hands them over.
+void SetCommandLineBytes(const std::vector<std::string>& arguments);
 
 // What the file dialogs and message boxes showed, in order: "open <folder>",
 // "save <folder>", "message <text>".
