@@ -53,7 +53,7 @@ for round in $(seq 1 "$rounds"); do
   if (cd "$build" && ctest --output-on-failure -j "$cores" --timeout "$timeout" \
         -L 'window|e2e' -LE nosan >"$work/round.log" 2>&1); then
     passed=$((passed + 1))
-    echo "round $round: passed ($(( $(date +%s) - started )) s)"
+    echo "round $round: passed ($(( $(date +%s) - started )) s): $(grep -E 'tests passed' "$work/round.log")"
   else
     failed=$((failed + 1))
     mkdir -p "$logs"

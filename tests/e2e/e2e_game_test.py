@@ -349,6 +349,8 @@ def options_restart(world):
     p.click(p.main, *control_centre(HINT_SWITCH_RECT))
     p.click(p.main, *control_centre(SOUND_SWITCH_RECT))
     wait_until(lambda: switch_states(p) == ("hintsoff", "soundon"), 5, "the switches to turn")
+    # A hint shown before the switch turned (hints were on then) goes on a timer.
+    wait_for(lambda: not p.tooltips(), "the hints shown before hints were off to go")
     # A hint comes from a timer once the pointer rests, with no event a test
     # can see when there is none to show: the watch lasts three times as long
     # as the hint took to come with hints on in this run (an empty hint text
