@@ -454,8 +454,8 @@ class Program:
     def __init__(self, world, args=(), expect_window=True, program=None, wait_startup=True):
         self.world = world
         self.env = world.env
-        # The start-up registers the file type, mimeapps.list last; a fresh
-        # copy of that file tells that the start-up has run (see wait_started).
+        # The start-up registers the file type, mimeapps.list among its files;
+        # a fresh copy of that file tells that it has run (see wait_started).
         self.registration = os.path.join(self.env["XDG_CONFIG_HOME"], "mimeapps.list")
         if os.path.exists(self.registration):
             os.remove(self.registration)
