@@ -160,12 +160,13 @@ def whole_game(world):
     """A new game against the computer, played to the result."""
     p = Program(world)
     player = Player(p)
-    p.settled_region(BOARD_RECT)
+    start = p.settled_region(BOARD_RECT)
     check(p.board() is None, "a board is shown before any game")
     # Before the first game a click on the board does nothing.
     p.click(p.main, *centre(4, 4))
     p.wait_input_handled()
-    check(p.board() is None, "a click before the first game drew a board")
+    wait_for(lambda: p.region(BOARD_RECT) == start,
+             "the start picture to stay after a click before the first game")
 
     who = player.new_game("Tester")
     board = wait_until(p.board, 5, "the board after the new game")
@@ -180,7 +181,7 @@ def whole_game(world):
     # A side already drawn (the frame) is refused and the computer does not move.
     player.draw(0, 4, LEFT)
     p.wait_input_handled()
-    check(p.board() == board, "a click on a drawn side changed the board")
+    wait_for(lambda: p.board() == board, "the board to stay after a click on a drawn side")
 
     dialog = play_to_the_end(player, board)
     picture = finish_game(p, dialog)
@@ -208,7 +209,7 @@ def whole_game(world):
     # After the end every click is refused.
     player.draw(4, 4, player.cursor)
     p.wait_input_handled()
-    check(p.board() == final, "a click after the end changed the board")
+    wait_for(lambda: p.board() == final, "the board to stay after a click after the end")
     p.keys(p.main, "x")
     p.answer_question("exitgame", "Return")
     check(p.wait_exit() == 0, "the program did not end cleanly")
@@ -389,7 +390,7 @@ def help_and_exit(world):
     start = p.settled_region(BOARD_RECT)
     p.keys(p.main, "h")
     p.wait_input_handled()
-    check(p.region(BOARD_RECT) == start, "H before a game changed the start picture")
+    wait_for(lambda: p.region(BOARD_RECT) == start, "the start picture to stay after H before a game")
 
     player.new_game("Helper")
     board = wait_until(p.board, 5, "the board")
@@ -398,7 +399,7 @@ def help_and_exit(world):
     # A click on the help picture draws nothing.
     p.click(p.main, *centre(4, 4))
     p.wait_input_handled()
-    check(p.shows(BOARD_RECT, "help"), "a click on the help picture changed it")
+    wait_for(lambda: p.shows(BOARD_RECT, "help"), "the help picture to stay after a click on it")
     p.keys(p.main, "H")
     wait_until(lambda: p.board() == board, 5, "the board back after the help picture")
 
@@ -407,7 +408,7 @@ def help_and_exit(world):
     # The program would end in the same handler that closed the question.
     p.wait_input_handled()
     check(p.proc.poll() is None, "Esc at the exit question ended the program")
-    check(p.board() == board, "the board changed after Esc at the exit question")
+    wait_for(lambda: p.board() == board, "the board to stay after Esc at the exit question")
     # Still playable.
     line = choose_line(board)
     after, dialog = player.move(board, line)

@@ -502,7 +502,10 @@ class Program:
         """Returns once the program has handled every key and click sent so far
         (on the main window alone): the top-ten table is opened with T and
         closed, and the program takes its input in the order it was sent.
-        What those inputs should not have done can be checked afterwards."""
+        What those inputs should not have done can be checked afterwards, by
+        waiting for the screen to show the state that should have stayed: the
+        part of the window the table covered is painted again a little later,
+        and shows no box picture meanwhile."""
         self.only_main()
         self.keys(self.main, "t")
 
