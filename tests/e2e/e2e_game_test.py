@@ -13,8 +13,8 @@ from e2e_harness import (  # noqa: E402
     ALL_LINES, ASK_PICTURE_RECT, BOARD_RECT, CURSOR_ORDER, HINT_SWITCH_RECT, LEFT, NEWGAME_SIZE, QUESTION_SIZE,
     RIGHT, SOUND_SWITCH_RECT, framed_box, marked_lines, TOP10_SIZE, Failure, Program, SkipCase, board_text,
     board_to_record, boxes_of, check, difference, drawn_lines, index, is_consistent, line_of, log,
-    record_to_board, run_cases, sound_server_reachable, starting_frame, wait_until, with_line,
-    choose_line)
+    record_to_board, run_cases, sound_server_reachable, starting_frame, wait_for, wait_until,
+    with_line, choose_line, file_of_size)
 
 HUMAN, COMPUTER = 255, 254
 
@@ -160,13 +160,13 @@ def whole_game(world):
     """A new game against the computer, played to the result."""
     p = Program(world)
     player = Player(p)
-    p.settled_region(BOARD_RECT)
+    start = p.settled_region(BOARD_RECT)
     check(p.board() is None, "a board is shown before any game")
     # Before the first game a click on the board does nothing.
     p.click(p.main, *centre(4, 4))
-    time.sleep(0.3)
-    p.only_main()
-    check(p.board() is None, "a click before the first game drew a board")
+    p.wait_input_handled()
+    wait_for(lambda: p.region(BOARD_RECT) == start,
+             "the start picture to stay after a click before the first game")
 
     who = player.new_game("Tester")
     board = wait_until(p.board, 5, "the board after the new game")
@@ -180,9 +180,8 @@ def whole_game(world):
 
     # A side already drawn (the frame) is refused and the computer does not move.
     player.draw(0, 4, LEFT)
-    time.sleep(0.4)
-    p.only_main()
-    check(p.board() == board, "a click on a drawn side changed the board")
+    p.wait_input_handled()
+    wait_for(lambda: p.board() == board, "the board to stay after a click on a drawn side")
 
     dialog = play_to_the_end(player, board)
     picture = finish_game(p, dialog)
@@ -209,34 +208,16 @@ def whole_game(world):
               f"the result is not in top10.dat: {rows}")
     # After the end every click is refused.
     player.draw(4, 4, player.cursor)
-    time.sleep(0.3)
-    p.only_main()
-    check(p.board() == final, "a click after the end changed the board")
+    p.wait_input_handled()
+    wait_for(lambda: p.board() == final, "the board to stay after a click after the end")
     p.keys(p.main, "x")
     p.answer_question("exitgame", "Return")
     check(p.wait_exit() == 0, "the program did not end cleanly")
 
 
-def choose_file(p, path):
-    """Types a full path into the open or save dialog and takes it with Enter."""
-    dialog = wait_until(lambda: next((w for w in p.dialogs() if w.width > 400), None), 10,
-                        "the file dialog")
-    p.type_text(dialog, path)
-
-    def popups():
-        return [w for w in p.dialogs() if w.id != dialog.id]
-    # A name that exists pops up the completer once the folder is read. Esc
-    # closes just the pop-up (without a window manager a pop-up left open
-    # would stay on screen after the dialog); the keys go where the focus is.
-    deadline = time.monotonic() + 1.0
-    while time.monotonic() < deadline and not popups():
-        time.sleep(0.05)
-    if popups():
-        p.x("key", "Escape")
-        wait_until(lambda: not popups(), 5, "the completer to close")
-    p.x("key", "Return")
-    wait_until(lambda: all(w.id != dialog.id for w in p.windows()), 5, "the file dialog to close")
-    p.wait_no_dialog("the file dialog and its pop-up to close")
+def saved_file(path):
+    """The game file once the program has written all of its 100 bytes."""
+    return wait_for(lambda: file_of_size(path, 100), f"{path} to hold 100 bytes")
 
 
 def save_load_undo(world):
@@ -254,10 +235,8 @@ def save_load_undo(world):
 
     saved = world.path("saved game.sqg")
     p.keys(p.main, "s")
-    choose_file(p, saved)
-    with open(saved, "rb") as f:
-        record = f.read()
-    check(len(record) == 100, f"the game file has {len(record)} bytes")
+    p.choose_file(saved)
+    record = saved_file(saved)
     check(record_to_board(record) == board, "the saved board is not the one on screen")
     check(record[81:91] == b"Saver".ljust(10, b"\0"), f"name bytes {record[81:91]!r}")
 
@@ -273,7 +252,7 @@ def save_load_undo(world):
     after, dialog = player.move(board, line)
     check(dialog is None and after != board, "the move after undo did not show")
     p.keys(p.main, "l")
-    choose_file(p, saved)
+    p.choose_file(saved)
     wait_until(lambda: p.board() == board, 5, "the loaded board")
     p.keys(p.main, "x")
     p.answer_question("exitgame", "Return")
@@ -305,7 +284,7 @@ def top_ten(world):
 
     p.keys(p.main, "t")
     table = p.wait_window(TOP10_SIZE, "the top-ten table")
-    before = p.shot(table)
+    before = p.settled_shot(table, "the top-ten table to be painted")
     p.close_dialog(table)
 
     # The first line closes (6, 8) alone: the player goes on, the computer does not move.
@@ -322,8 +301,7 @@ def top_ten(world):
     check(picture == "mygame", "a won game was announced as lost")
 
     table = p.wait_window(TOP10_SIZE, "the top-ten table after the win")
-    after_shot = wait_until(lambda: (lambda s: s if s.data != before.data else None)(p.shot(table)),
-                            5, "the table to show the new entry")
+    after_shot = p.settled_shot(table, "the table to show the new entry", unlike=before)
     p.close_dialog(table)
     score = str(count(board, HUMAN) * 100 + 300)
     rows = read_top10(os.path.join(world.app_dir, "top10.dat"))
@@ -364,15 +342,25 @@ def options_restart(world):
     # Hints on: resting on the New button shows its hint (in the active window).
     p.x("windowfocus", p.main.id)
     p.hover(p.main, 426, 90)
+    resting = time.monotonic()
     wait_until(p.tooltips, 5, "the hint of the New button")
+    hint_delay = time.monotonic() - resting
     p.hover(p.main, 200, 20)
 
     p.click(p.main, *control_centre(HINT_SWITCH_RECT))
     p.click(p.main, *control_centre(SOUND_SWITCH_RECT))
     wait_until(lambda: switch_states(p) == ("hintsoff", "soundon"), 5, "the switches to turn")
+    # A hint shown before the switch turned (hints were on then) goes on a timer.
+    wait_for(lambda: not p.tooltips(), "the hints shown before hints were off to go")
+    # A hint comes from a timer once the pointer rests, with no event a test
+    # can see when there is none to show: the watch lasts three times as long
+    # as the hint took to come with hints on in this run (an empty hint text
+    # is checked without timing in the window's own tests).
     p.hover(p.main, 426, 90)
-    time.sleep(1.5)
-    check(not p.tooltips(), "a hint shows while hints are off")
+    watch_end = time.monotonic() + max(1.5, 3 * hint_delay)
+    while time.monotonic() < watch_end:
+        check(not p.tooltips(), "a hint shows while hints are off")
+        time.sleep(0.05)
     p.keys(p.main, "x")
     p.answer_question("exitgame", "Return")
     check(p.wait_exit() == 0, "the program did not end cleanly")
@@ -401,8 +389,8 @@ def help_and_exit(world):
     player = Player(p)
     start = p.settled_region(BOARD_RECT)
     p.keys(p.main, "h")
-    time.sleep(0.3)
-    check(p.region(BOARD_RECT) == start, "H before a game changed the start picture")
+    p.wait_input_handled()
+    wait_for(lambda: p.region(BOARD_RECT) == start, "the start picture to stay after H before a game")
 
     player.new_game("Helper")
     board = wait_until(p.board, 5, "the board")
@@ -410,17 +398,17 @@ def help_and_exit(world):
     wait_until(lambda: p.shows(BOARD_RECT, "help"), 5, "the help picture")
     # A click on the help picture draws nothing.
     p.click(p.main, *centre(4, 4))
-    time.sleep(0.3)
-    check(p.shows(BOARD_RECT, "help"), "a click on the help picture changed it")
+    p.wait_input_handled()
+    wait_for(lambda: p.shows(BOARD_RECT, "help"), "the help picture to stay after a click on it")
     p.keys(p.main, "H")
     wait_until(lambda: p.board() == board, 5, "the board back after the help picture")
 
     p.keys(p.main, "x")
     p.answer_question("exitgame", "Escape")
-    time.sleep(0.3)
+    # The program would end in the same handler that closed the question.
+    p.wait_input_handled()
     check(p.proc.poll() is None, "Esc at the exit question ended the program")
-    p.only_main()
-    check(p.board() == board, "the board changed after Esc at the exit question")
+    wait_for(lambda: p.board() == board, "the board to stay after Esc at the exit question")
     # Still playable.
     line = choose_line(board)
     after, dialog = player.move(board, line)

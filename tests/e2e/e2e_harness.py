@@ -57,12 +57,14 @@ def log(*parts):
 
 
 # Waits end as soon as what they wait for is there; the limits are generous
-# for sanitizer builds on a busy machine.
+# for sanitizer builds on a busy machine, and only bound a wait that would
+# otherwise hang: a test never goes on as if the state had come.
 TIMEOUT_SCALE = 2.0
 
 
-def wait_until(probe, timeout, what, interval=0.02):
-    """Polls probe() until it returns something true; returns that value."""
+def wait_for(probe, what, timeout=10, interval=0.02):
+    """Polls probe() until it returns something true and returns that value;
+    fails naming `what` (the state waited for) when it never does."""
     timeout *= TIMEOUT_SCALE
     deadline = time.monotonic() + timeout
     while True:
@@ -72,6 +74,22 @@ def wait_until(probe, timeout, what, interval=0.02):
         if time.monotonic() > deadline:
             raise Failure(f"timed out after {timeout:.1f} s waiting for {what}")
         time.sleep(interval)
+
+
+def wait_until(probe, timeout, what, interval=0.02):
+    """wait_for with the limit first, as the older cases call it."""
+    return wait_for(probe, what, timeout, interval)
+
+
+def file_of_size(path, size):
+    """The bytes of a file once it exists and holds `size` bytes, else None:
+    a program writes a file after its dialog has gone from the screen."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except FileNotFoundError:
+        return None
+    return data if len(data) == size else None
 
 
 # --- board model -----------------------------------------------------------------
@@ -491,9 +509,14 @@ class Window:
 class Program:
     """One run of the program in a World."""
 
-    def __init__(self, world, args=(), expect_window=True, program=None):
+    def __init__(self, world, args=(), expect_window=True, program=None, wait_startup=True):
         self.world = world
         self.env = world.env
+        # The start-up registers the file type, mimeapps.list among its files;
+        # a fresh copy of that file tells that it has run (see wait_started).
+        self.registration = os.path.join(self.env["XDG_CONFIG_HOME"], "mimeapps.list")
+        if os.path.exists(self.registration):
+            os.remove(self.registration)
         self.stderr_path = world.path(f"stderr-{time.monotonic_ns()}.txt")
         self.stderr = open(self.stderr_path, "wb")
         program = program or os.path.join(world.app_dir, "squarrel")
@@ -512,6 +535,8 @@ class Program:
                 return
             try:
                 self.main = self.wait_window(MAIN_SIZE, "the main window", timeout=30)
+                if wait_startup:
+                    self.wait_started()
                 return
             except Failure:
                 self.stderr.flush()
@@ -521,6 +546,36 @@ class Program:
                     raise
                 log(f"the program could not reach {world.display.name}; starting it again")
                 time.sleep(0.3)
+
+    def wait_started(self):
+        """Waits for the start-up that follows the first paint. It runs in one
+        go on the program's only thread and writes mimeapps.list on its way, so
+        every key or click sent after the file is there is handled after it."""
+        def probe():
+            self.check_running("the start-up")
+            return os.path.exists(self.registration)
+        wait_for(probe, "the start-up to register the file type (mimeapps.list)", timeout=30)
+
+    def wait_input_handled(self):
+        """Returns once the program has handled every key and click sent so far
+        (on the main window alone): the top-ten table is opened with T and
+        closed, and the program takes its input in the order it was sent.
+        What those inputs should not have done can be checked afterwards, by
+        waiting for the screen to show the state that should have stayed: the
+        part of the window the table covered is painted again a little later,
+        and shows no box picture meanwhile."""
+        self.only_main()
+        self.keys(self.main, "t")
+
+        def probe():
+            self.check_running("the top-ten table opened after the earlier input")
+            for window in self.dialogs():
+                if window.size != TOP10_SIZE:
+                    self.save_shot_of_screen("unexpected-window")
+                    raise Failure(f"unexpected window after the earlier input: {window}")
+                return window
+            return None
+        self.close_dialog(wait_for(probe, "the top-ten table opened after the earlier input"))
 
     # --- X helpers ---
     def x(self, *args, check_rc=True):
@@ -632,6 +687,40 @@ class Program:
             last[0] = region
             return None
         return wait_until(probe, timeout, "the window to be painted", interval=0.1)
+
+    def settled_shot(self, window, what, unlike=None, timeout=10):
+        """A screenshot of a window once it has been painted: not one flat
+        colour, the same in two looks in a row, and (when given) not `unlike`."""
+        last = [None]
+
+        def probe():
+            shot = self.shot(window)
+            data = shot.data
+            painted = data != data[:3] * (len(data) // 3)
+            fresh = unlike is None or data != unlike.data
+            if painted and fresh and last[0] == data:
+                return shot
+            last[0] = data
+            return None
+        return wait_for(probe, what, timeout, interval=0.1)
+
+    def choose_file(self, path):
+        """Types a full path into the open or save dialog and takes it with Enter.
+
+        The name field's completer lists, in a pop-up that takes the Enter
+        key, the names that begin with what is typed; it reads a folder in the
+        background and can pop up whenever that read ends. A name typed within
+        double quotes (the dialog's form for a list of names) begins with a
+        quote that no name in the folder begins with: no pop-up can come, and
+        Enter reaches the dialog whatever the timing. Returns once the dialog
+        has closed; a saved file may still be on its way (see file_of_size)."""
+        dialog = wait_for(lambda: next((w for w in self.dialogs() if w.width > 400), None),
+                          "the file dialog")
+        self.type_text(dialog, f'"{path}"')
+        self.x("key", "Return")
+        wait_for(lambda: all(w.id != dialog.id for w in self.windows()),
+                 f"the file dialog to close with {path}")
+        self.wait_no_dialog("no window but the main one after the file dialog")
 
     def shows(self, rect, picture, window=None):
         return looks_like(self.region(rect, window), self.world.pictures.rgb(picture))

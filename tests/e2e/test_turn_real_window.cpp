@@ -16,6 +16,7 @@
 #include <array>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -136,26 +137,22 @@ class RealWindow : public ::testing::Test {
     if (!root_.empty()) fs::remove_all(root_, ignored);
   }
 
-  // An X server on a display number nobody uses.
+  // An X server of our own: with -displayfd it takes a free display number
+  // itself and writes it on its standard output once it listens, so tests
+  // started side by side never race for a number.
   void StartDisplay() {
-    for (int n = 140; n < 200; ++n) {
-      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-          fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) {
-        continue;
-      }
-      display_ = QString(":%1").arg(n);
-      xvfb_.start("Xvfb", {display_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-      ASSERT_TRUE(xvfb_.waitForStarted(5000));
-      QElapsedTimer waited;
-      waited.start();
-      while (waited.elapsed() < 10000 && xvfb_.state() == QProcess::Running) {
-        if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) return;
-        QThread::msleep(50);
-      }
-      xvfb_.kill();
-      xvfb_.waitForFinished(2000);
+    xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(xvfb_.waitForStarted(5000)) << "Xvfb did not start";
+    QByteArray number;
+    QElapsedTimer waited;
+    waited.start();
+    while (!number.endsWith('\n') && waited.elapsed() < kWaitMs) {
+      if (xvfb_.state() != QProcess::Running) break;
+      xvfb_.waitForReadyRead(100);
+      number += xvfb_.readAllStandardOutput();
     }
-    FAIL() << "no X server could be started";
+    ASSERT_TRUE(number.endsWith('\n')) << "Xvfb did not give its display number";
+    display_ = ":" + QString::fromLatin1(number).trimmed();
   }
 
   // Runs a tool on our display; its standard output.
@@ -226,22 +223,34 @@ class RealWindow : public ::testing::Test {
     return false;
   }
 
-  // Answers a dialog with a key. A key that arrives while the window is
-  // still taking the focus can get lost; it is typed again while the same
-  // window is up. Every showing is a window of its own.
+  // Answers a dialog with a key and waits for it to close. The key goes
+  // after windowfocus --sync, so the program sees the focus move first.
   void Answer(QSize size, const char* what, const QString& key) {
     const Window w = WaitForWindow(size, what);
     if (w.id.isEmpty()) return;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-      Key(w, key);
-      QElapsedTimer waited;
-      waited.start();
-      while (waited.elapsed() < 3000) {
-        if (!Visible(w.id)) return;
-        QThread::msleep(100);
-      }
+    Key(w, key);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kWaitMs) {
+      if (!Visible(w.id)) return;
+      QThread::msleep(100);
     }
-    ADD_FAILURE() << what << " did not close";
+    ADD_FAILURE() << what << " did not close after the key " << key.toStdString();
+  }
+
+  // The start-up follows the first paint and runs in one go on the program's
+  // only thread; it writes mimeapps.list (the file-type registration) on its
+  // way, so input sent once that file is there is handled after it.
+  bool WaitForStartup() {
+    const fs::path registration = root_ / "home" / ".config" / "mimeapps.list";
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kWaitMs && app_.state() == QProcess::Running) {
+      if (fs::exists(registration)) return true;
+      QThread::msleep(50);
+    }
+    ADD_FAILURE() << "the start-up did not register the file type (" << registration << ")";
+    return false;
   }
 
   // The main window's area of the screen, uncompressed.
@@ -297,14 +306,18 @@ class RealWindow : public ::testing::Test {
     return board;
   }
 
-  // Reads the board until it differs from `previous` and two reads agree.
-  sq::BoardBytes WaitForBoard(const Window& main, const std::optional<sq::BoardBytes>& previous) {
+  // Reads the board until `done` holds for it and two reads in a row agree
+  // (the repaint has ended); a failure names what was waited for.
+  sq::BoardBytes WaitForBoard(const Window& main,
+                              const std::function<bool(const sq::BoardBytes&)>& done,
+                              const std::string& what) {
     QElapsedTimer waited;
     waited.start();
     std::optional<sq::BoardBytes> last;
+    std::optional<sq::BoardBytes> now;
     while (waited.elapsed() < kWaitMs) {
-      auto now = ReadBoard(main);
-      if (now && (!previous || *now != *previous)) {
+      now = ReadBoard(main);
+      if (now && done(*now)) {
         if (last && *last == *now) return *now;
         last = now;
       } else {
@@ -312,8 +325,9 @@ class RealWindow : public ::testing::Test {
       }
       QThread::msleep(150);
     }
-    ADD_FAILURE() << "the board on screen did not change";
-    return previous.value_or(sq::BoardBytes{});
+    ADD_FAILURE() << "timed out waiting for " << what << "; the screen shows\n"
+                  << (now ? Show(*now) : std::string("no board"));
+    return now.value_or(sq::BoardBytes{});
   }
 
   void Mouse(const Window& main, int x, int y, int button) {
@@ -342,19 +356,17 @@ TEST_F(RealWindow, LinesDrawnByClicksAndTheComputersAnswersShowOnTheBoard) {
   const QSize mainSize(575, 456), questionSize(341, 177), dialogSize(281, 318);
   const Window main = WaitForWindow(mainSize, "the main window");
   ASSERT_FALSE(main.id.isEmpty());
-  QThread::msleep(500);  // the start-up runs once the window is up
+  ASSERT_TRUE(WaitForStartup());
 
   // A new game from the keyboard: N, yes to the question, Enter in the
   // new-game dialog, Enter on the announcement of who begins.
-  for (int attempt = 0; attempt < 5 && !WindowOfSize(questionSize); ++attempt) {
-    Key(main, "n");
-    for (int i = 0; i < 30 && !WindowOfSize(questionSize); ++i) QThread::msleep(100);
-  }
+  Key(main, "n");
   Answer(questionSize, "the new-game question", "Return");
   Answer(dialogSize, "the new-game dialog", "Return");
   Answer(questionSize, "the announcement", "Return");
 
-  sq::BoardBytes board = WaitForBoard(main, std::nullopt);
+  sq::BoardBytes board =
+      WaitForBoard(main, [](const sq::BoardBytes&) { return true; }, "the board of the new game");
   ASSERT_TRUE(Consistent(board)) << Show(board);
   const int frameLines = LinesDrawn(sq::StartingFrame());
   // The computer may have begun with one line.
@@ -371,11 +383,12 @@ TEST_F(RealWindow, LinesDrawnByClicksAndTheComputersAnswersShowOnTheBoard) {
     const sq::BoardBytes before = board;
     for (int i = 0; i < move.rightClicks; ++i) Mouse(main, 6, 6, 3);
     Mouse(main, 6, 6, 1);
-    board = WaitForBoard(main, before);
-    // The computer answers inside the click: give the screen a moment in
-    // case the first stable picture caught the player's line alone.
-    QThread::msleep(300);
-    board = ReadBoard(main).value_or(board);
+    // The computer answers inside the click: one line of ours and one of its
+    // own, or, when it takes the box we gave away, that line and its next.
+    const int expected = LinesDrawn(before) + (move.side == 3 ? 3 : 2);
+    board = WaitForBoard(
+        main, [&](const sq::BoardBytes& b) { return LinesDrawn(b) >= expected; },
+        "the player's line and the computer's answer (" + std::to_string(expected) + " lines)");
 
     ASSERT_TRUE(Consistent(board)) << Show(board);
     if (move.side != 3) {

@@ -2,12 +2,14 @@
 // centred, titled "Squarrel", and shows the start picture in the board area.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 
 #include "tests/ui/ui_test_support.h"
@@ -22,6 +24,28 @@ QString Output(const QString& program, const QStringList& arguments) {
   process.start(program, arguments);
   process.waitForFinished(10000);
   return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// How far a region of the screen is from a picture: the largest difference of
+// one colour value, and the mean over the pixels.
+struct Distance {
+  int worst = 255;
+  double mean = 255;
+};
+
+Distance Compare(const QImage& region, const QImage& picture) {
+  long long total = 0;
+  int worst = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb a = region.pixel(x, y), b = picture.pixel(x, y);
+      const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+      total += d;
+      worst = std::max(worst, d);
+    }
+  }
+  return {worst, static_cast<double>(total) / (picture.width() * picture.height())};
 }
 
 int Field(const QString& info, const char* name) {
@@ -57,16 +81,19 @@ TEST_F(RealWindowTest, StartsCentredTitledAndShowsTheStartPicture) {
   process_.start(program_, {});
   ASSERT_TRUE(process_.waitForStarted(5000));
 
+  // Generous limits for a sanitizer build on a busy machine; each wait ends
+  // as soon as its state is there.
+  QElapsedTimer waited;
+  waited.start();
   QString window;
-  for (int i = 0; i < 200 && window.isEmpty(); ++i) {
+  while (window.isEmpty() && waited.elapsed() < 60000 && process_.state() == QProcess::Running) {
     // By process too: other tests may show a Squarrel window on this display.
     window = Output("xdotool", {"search", "--all", "--onlyvisible", "--pid",
                                 QString::number(process_.processId()), "--name", "^Squarrel$"})
                  .section('\n', 0, 0);
     if (window.isEmpty()) QThread::msleep(50);
   }
-  ASSERT_FALSE(window.isEmpty()) << "no window titled Squarrel";
-  QThread::msleep(500);  // the first paint
+  ASSERT_FALSE(window.isEmpty()) << "timed out waiting for a window titled Squarrel";
 
   const QString info = Output("xwininfo", {"-id", window});
   const QString root = Output("xwininfo", {"-root"});
@@ -76,26 +103,23 @@ TEST_F(RealWindowTest, StartsCentredTitledAndShowsTheStartPicture) {
   EXPECT_EQ(left, (Field(root, "Width") - 575) / 2);
   EXPECT_EQ(top, (Field(root, "Height") - 456) / 2);
 
-  const QString shot = QString::fromStdString(TempRoot()) + "/shot.png";
-  Output("import", {"-window", "root", shot});
-  const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
-  ASSERT_FALSE(screen.isNull());
-  const QImage board = screen.copy(left + 8, top + 48, 360, 360);
+  // The window is mapped before it is painted: the screen is read until the
+  // board area shows the start picture, or the program ends.
   const QImage start = LoadJpeg(QStringLiteral(":/main/start.jpg"));
   ASSERT_EQ(start.size(), QSize(360, 360));
-  long long total = 0;
-  int worst = 0;
-  for (int y = 0; y < 360; ++y) {
-    for (int x = 0; x < 360; ++x) {
-      const QRgb a = board.pixel(x, y), b = start.pixel(x, y);
-      const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b))});
-      total += d;
-      worst = std::max(worst, d);
-    }
+  const QString shot = QString::fromStdString(TempRoot()) + "/shot.png";
+  const auto startShown = [](const Distance& d) { return d.worst <= 8 && d.mean < 1.0; };
+  Distance seen;
+  waited.restart();
+  while (!startShown(seen) && waited.elapsed() < 60000 && process_.state() == QProcess::Running) {
+    Output("import", {"-window", "root", shot});
+    const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    if (!screen.isNull()) seen = Compare(screen.copy(left + 8, top + 48, 360, 360), start);
+    if (!startShown(seen)) QThread::msleep(50);
   }
-  EXPECT_LE(worst, 8) << "the board area shows the start picture";
-  EXPECT_LT(static_cast<double>(total) / (360 * 360), 1.0);
+  EXPECT_TRUE(startShown(seen)) << "timed out waiting for the start picture in the board area; "
+                                   "nearest: largest difference "
+                                << seen.worst << ", mean " << seen.mean;
 }
 
 }  // namespace
