@@ -35,6 +35,7 @@ class Player:
     def __init__(self, program):
         self.p = program
         self.cursor = LEFT  # every box starts with the left arrow
+        self.last_left_click = None
 
     def new_game(self, name):
         """N, yes, the name, OK, and the announcement of who begins."""
@@ -53,6 +54,12 @@ class Player:
         """Right clicks until the arrow shows the side, then the left click."""
         px, py = centre(x, y)
         turns = (CURSOR_ORDER.index(side) - CURSOR_ORDER.index(self.cursor)) % 4
+        # A left click on the very spot of the last one (a move again after an
+        # undo, say) would be the second press of a double-click, which the
+        # game takes as no click; a few pixels aside is the same box.
+        if turns == 0 and self.last_left_click == (px, py):
+            px, py = px + 8, py + 8
+        self.last_left_click = (px, py)
         self.p.x("mousemove", "--window", self.p.main.id, px, py,
                  *(["click", "3"] * turns), "click", "1")
         self.cursor = side
