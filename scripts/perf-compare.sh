@@ -140,7 +140,7 @@ def isolated(name):
 app = os.path.join(work, "squarrel")
 os.makedirs(app)
 shutil.copy2(os.path.join(bin_dir, "squarrel"), app)
-for folder in ("images", "sounds", "scenario"):
+for folder in ("images", "sounds", "scenario", "modules"):
     shutil.copytree(os.path.join(bin_dir, folder), os.path.join(app, folder))
 
 programs = {

@@ -10,19 +10,20 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "net/transport.h"
 #include "ui/dialog.h"
 #include "ui/guarded.h"
 #include "ui/jpeg_loader.h"
 #include "ui/newgame.h"
 #include "ui/program_resources.h"
 #include "ui/screen_cursors.h"
-#include "ui/sound_player.h"
+#include "ui/sound_on_demand.h"
 #include "ui/top10.h"
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       game(*this),
-      sound_(std::make_unique<SoundPlayer>()) {
+      sound_(std::make_unique<sq::SoundOnDemand>()) {
   InitSquarrelResources();
   setWindowTitle(QStringLiteral("Squarrel"));
   setWindowIcon(ProgramIcon());

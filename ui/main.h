@@ -31,9 +31,11 @@ class QKeyEvent;
 class TForm2;
 class TForm3;
 class TForm4;
-class SoundPlayer;
+namespace sq {
+class SoundOutput;
+}  // namespace sq
 namespace sq::net {
-class NetLink;
+class Transport;
 struct Message;
 }  // namespace sq::net
 
@@ -163,7 +165,8 @@ class TForm1 : public QWidget, public sq::GameView {
   void ServerSocketClientConnect();               // waiting side: a peer joined
   void ServerSocketClientRead();                  // waiting side: bytes arrived
   void ServerSocketClientDisconnect();            // the peer's connection closed
-  sq::net::NetLink* NetworkLink();                // made on first use
+  // Loads the network module at its first use; throws when it cannot.
+  sq::net::Transport* NetworkLink();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -180,7 +183,7 @@ class TForm1 : public QWidget, public sq::GameView {
   void CenterOnScreen();
   void QueueActivation();
 
-  std::unique_ptr<SoundPlayer> sound_;
+  std::unique_ptr<sq::SoundOutput> sound_;  // loads the sound module at the first sound
   bool activationQueued_ = false;
   bool startupDone_ = false;
   bool closed_ = false;
@@ -194,7 +197,7 @@ class TForm1 : public QWidget, public sq::GameView {
   void ReadPeerMessages();
   bool HandlePeerMessage(const sq::net::Message& message);
   void RejectPeer(const std::string& why);
-  sq::net::NetLink* netLink_ = nullptr;
+  std::unique_ptr<sq::net::Transport> netLink_;
   int netBusy_ = 0;         // the peer's messages wait while this is above 0
   bool netGameOn_ = false;  // a game has started on the open connection
   unsigned netSerial_ = 0;  // counts connections, so a late lookup is dropped

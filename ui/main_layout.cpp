@@ -1,6 +1,7 @@
 // The controls of the main window, back to front, as the layout places them.
 #include <QLabel>
 
+#include "ui/installed_font.h"
 #include "ui/layout_pictures.h"
 #include "ui/main.h"
 
@@ -20,7 +21,7 @@ TGlintImage* NewButton(QWidget* parent, int left, int top, int width, int height
 
 QFont LabelFont(const QStringList& families, int pixelSize) {
   QFont font;
-  font.setFamilies(families);
+  font.setFamilies(sq::InstalledFamilies(families));
   font.setStyleHint(QFont::TypeWriter);
   font.setBold(true);
   font.setPixelSize(pixelSize);

@@ -5,7 +5,7 @@
 #include "ui/dialog.h"
 #include "ui/jpeg_loader.h"
 #include "ui/main.h"
-#include "ui/sound_player.h"
+#include "ui/sound_output.h"
 
 void TForm1::PlayWAV(const std::string& path) {
   if (!SoundOn) return;

@@ -13,7 +13,6 @@
 #include <random>
 
 #include "core/network_play.h"
-#include "net/net_link.h"
 #include "tests/net/net_window_support.h"
 #include "ui/dialog.h"
 #include "ui/guarded.h"

@@ -1,0 +1,31 @@
+#include "ui/sound_on_demand.h"
+
+#include <stdexcept>
+
+#include "ui/program_module.h"
+
+namespace sq {
+
+SoundOnDemand::SoundOnDemand() = default;
+SoundOnDemand::~SoundOnDemand() = default;
+
+void SoundOnDemand::Play(const QString& path) {
+  if (!player_) {
+    try {
+      const auto make = reinterpret_cast<NewSoundOutputFunction>(
+          ProgramModuleFunction(QStringLiteral("squarrel-sound.so"), kNewSoundOutputSymbol));
+      player_.reset(make());
+    } catch (const std::exception& e) {
+      throw std::runtime_error(QStringLiteral("Cannot play sound \"%1\": %2")
+                                   .arg(path, QString::fromUtf8(e.what()))
+                                   .toStdString());
+    }
+  }
+  player_->Play(path);
+}
+
+void SoundOnDemand::Close() {
+  if (player_) player_->Close();
+}
+
+}  // namespace sq
