@@ -206,7 +206,8 @@ for name, r in results.items():
 game, bare, ksq = results["Squarrel"], results["bare Qt window"], results["KSquares"]
 print()
 print(f"- start-up: Squarrel / bare window = {median(game['start']) / median(bare['start']):.2f} (goal at most 1.30)")
-print(f"- peak memory: Squarrel / KSquares = {median(game['peak']) / median(ksq['peak']) * 100:.1f} % (goal under 40 %)")
+print(f"- peak memory: Squarrel / bare window = {median(game['peak']) / median(bare['peak']):.2f} (goal at most 1.30); "
+      f"Squarrel / KSquares = {median(game['peak']) / median(ksq['peak']) * 100:.1f} %")
 print()
 print("| move (bench_move_repaint) | click to repainted cells, mean | median | of which the click handler | iterations |")
 print("|---|---|---|---|---|")

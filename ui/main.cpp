@@ -46,18 +46,14 @@ TForm1::TForm1(QWidget* parent)
 
   // Key preview: this window sees key presses before its controls.
   qApp->installEventFilter(this);
-
-  Form2 = new TForm2(this);
-  Form3 = new TForm3(this);
-  Form4 = new TForm4(this);
 }
 
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
   // The dialogs go while the game and the sound they may use still exist.
-  delete Form4;
-  delete Form3;
-  delete Form2;
+  Form4.Reset();
+  Form3.Reset();
+  Form2.Reset();
 }
 
 void TForm1::FormCreate() {

@@ -22,6 +22,7 @@
 #include "core/game_view.h"
 #include "persist/game_record.h"
 #include "persist/top10_table.h"
+#include "ui/dialog_on_demand.h"
 #include "ui/glint_image.h"
 #include "ui/picture.h"
 
@@ -43,8 +44,8 @@ class TForm1 : public QWidget, public sq::GameView {
   Q_OBJECT
 
  public:
-  // Builds the window and its cells, then the three dialogs in order
-  // (TForm2, TForm3, TForm4), each owned by this window.
+  // Builds the window and its cells; the three dialogs (TForm2, TForm3,
+  // TForm4), each owned by this window, are built at their first use.
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -84,9 +85,10 @@ class TForm1 : public QWidget, public sq::GameView {
   std::array<Picture*, sq::kCells> CellImages{};
   QTimer Timer1;  // 1000 ms, disabled at start; network play
 
-  TForm2* Form2 = nullptr;  // picture message dialog
-  TForm3* Form3 = nullptr;  // top-ten dialog
-  TForm4* Form4 = nullptr;  // new-game dialog
+  // Made at their first use.
+  DialogOnDemand<TForm2> Form2{this};  // picture message dialog
+  DialogOnDemand<TForm3> Form3{this};  // top-ten dialog
+  DialogOnDemand<TForm4> Form4{this};  // new-game dialog
 
   // --- sq::GameView (main_view.cpp; GameOver in main_top10.cpp) -------------
   void PlayWAV(const std::string& path) override;

@@ -126,7 +126,7 @@ void TForm1::SendLastMove() {
 void TForm1::Timer1Timer() {
   // An announcement (no "no" button) closes itself in a network game: no
   // sound, and ModalYes stays as the opening left it (0).
-  if (game.NetworkGame != 0 && Form2->isVisible() && Form2->imgNo->isHidden()) {
+  if (game.NetworkGame != 0 && Form2.Made() && Form2->isVisible() && Form2->imgNo->isHidden()) {
     Form2->done(QDialog::Rejected);
   }
 }
