@@ -166,6 +166,9 @@ void TForm1::FormActivate() {
     AppStart();
   });
   startupDone_ = true;
+  // The first sound would otherwise wait for the sound module and the sound
+  // server; the window is up by now.
+  if (SoundOn) PrepareSoundSoon();
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {

@@ -33,7 +33,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 namespace sq {
-class SoundOutput;
+class SoundOnDemand;
 }  // namespace sq
 namespace sq::net {
 class Transport;
@@ -185,7 +185,10 @@ class TForm1 : public QWidget, public sq::GameView {
   void CenterOnScreen();
   void QueueActivation();
 
-  std::unique_ptr<sq::SoundOutput> sound_;  // loads the sound module at the first sound
+  // With sounds on, makes the player ready once the events waiting now are
+  // handled (main_view.cpp).
+  void PrepareSoundSoon();
+  std::unique_ptr<sq::SoundOnDemand> sound_;  // loads the sound module at the first sound
   bool activationQueued_ = false;
   bool startupDone_ = false;
   bool closed_ = false;

@@ -68,6 +68,7 @@ void TForm1::imgSoundClick() {
   } else {
     SoundOn = 1;
     imgSound->setImage(sq::LoadJpeg(game.ImagePath("soundon")));
+    PrepareSoundSoon();
   }
   if (soundError) std::rethrow_exception(soundError);
 }

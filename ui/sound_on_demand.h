@@ -18,7 +18,14 @@ class SoundOnDemand final : public SoundOutput {
   void Play(const QString& path) override;
   void Close() override;
 
+  // Loads the module and opens the sound system ahead of the first sound,
+  // so that sound does not wait for them. A failure is left for that sound
+  // to report.
+  void Prepare() noexcept;
+
  private:
+  static SoundOutput* NewPlayer();  // throws naming the module
+
   std::unique_ptr<SoundOutput> player_;
 };
 

@@ -1,5 +1,8 @@
 // The sound module: a SoundPlayer behind the SoundOutput interface, made by
 // the one function the module exports.
+#include <QAudioDevice>
+#include <QMediaDevices>
+
 #include "ui/sound/sound_player.h"
 #include "ui/sound_output.h"
 
@@ -8,6 +11,10 @@ namespace {
 
 class PlayerOutput final : public SoundOutput {
  public:
+  // Asking for the output device connects to the sound server now rather
+  // than at the first sound.
+  PlayerOutput() { QMediaDevices::defaultAudioOutput(); }
+
   void Play(const QString& path) override { player_.Play(path); }
   void Close() override { player_.Close(); }
 
