@@ -137,6 +137,7 @@ void TForm1::FormActivate() {
   game.GameStarted = 0;
   game.HelpShown = 1;
   game.AppPath = QCoreApplication::applicationDirPath().toStdString();
+  LoadHoverFaces();
   // A switch picture that cannot be loaded is reported; the rest goes on.
   sq::Guarded([this] { ReadINI(); });
   sq::Guarded([this] {

@@ -181,6 +181,9 @@ class TForm1 : public QWidget, public sq::GameView {
 
  private:
   void BuildLayout();  // main_layout.cpp
+  // The buttons' hover faces, which the first paint does not show: the
+  // start-up sequence loads them (main_layout.cpp).
+  void LoadHoverFaces();
   void ConnectHandlers();
   void CenterOnScreen();
   void QueueActivation();
