@@ -10,7 +10,8 @@
 # first recorded fragment holding sound is the figure (it includes the
 # monitor's own fragment, so it is an upper bound by a few milliseconds).
 # A second figure is when the server announced the new playback stream
-# (pactl subscribe), the moment the sound reached the server at all.
+# (pactl subscribe), the moment the sound reached the server at all. Each
+# run has a sound server of its own, started fresh.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -32,9 +33,6 @@ mkdir -p "$work/runtime" "$work/home" "$work/app"
 chmod 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
 unset PULSE_SERVER
-pulseaudio --daemonize=yes --exit-idle-time=-1 -n --load="module-null-sink sink_name=nul" \
-  --load=module-native-protocol-unix 2>/dev/null
-for _ in $(seq 1 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 
 exec 3>"$work/displayfd"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -80,8 +78,28 @@ def loud(chunk):
     return any(abs(s) > 500 for s in samples)
 
 
+def fresh_sound_server():
+    """A new server for each run: after a stream has played, the null sink
+    keeps the larger latency that stream asked for, and later runs would
+    measure the sink rather than the program."""
+    subprocess.run(["pulseaudio", "--kill"], stderr=subprocess.DEVNULL)
+    for _ in range(50):
+        if subprocess.run(["pactl", "info"], capture_output=True).returncode != 0:
+            break
+        time.sleep(0.1)
+    subprocess.run(["pulseaudio", "--daemonize=yes", "--exit-idle-time=-1", "-n",
+                    "--load=module-null-sink sink_name=nul", "--load=module-native-protocol-unix"],
+                   stderr=subprocess.DEVNULL, check=True)
+    for _ in range(50):
+        if subprocess.run(["pactl", "info"], capture_output=True).returncode == 0:
+            return
+        time.sleep(0.1)
+    raise RuntimeError("the sound server did not start")
+
+
 first_sound, stream_new = [], []
 for run in range(runs):
+    fresh_sound_server()
     with open(os.path.join(app, "sq.ini"), "w") as f:
         f.write("[Options]\nHints=1\nSound=1\n")
     events = subprocess.Popen(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True, bufsize=1)
