@@ -4,6 +4,8 @@ include(GNUInstallDirs)
 set(SQUARREL_APP_DIR ${CMAKE_INSTALL_LIBDIR}/squarrel)
 
 install(TARGETS squarrel RUNTIME DESTINATION ${SQUARREL_APP_DIR})
+# The sound and network modules, loaded from modules/ beside the program.
+install(TARGETS squarrel_sound_module squarrel_net_module LIBRARY DESTINATION ${SQUARREL_APP_DIR}/modules)
 foreach(folder images sounds scenario)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/${folder}/ DESTINATION ${SQUARREL_APP_DIR}/${folder}
           PATTERN ".keep" EXCLUDE)

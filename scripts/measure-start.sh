@@ -20,7 +20,7 @@ trap cleanup EXIT
 mkdir -p "$work/bin" "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$build/bin/squarrel" "$work/bin/"
-cp -r "$build/bin/images" "$build/bin/sounds" "$build/bin/scenario" "$work/bin/"
+cp -r "$build/bin/images" "$build/bin/sounds" "$build/bin/scenario" "$build/bin/modules" "$work/bin/"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/state"
 export XDG_RUNTIME_DIR="$work/runtime"

@@ -140,7 +140,7 @@ def isolated(name):
 app = os.path.join(work, "squarrel")
 os.makedirs(app)
 shutil.copy2(os.path.join(bin_dir, "squarrel"), app)
-for folder in ("images", "sounds", "scenario"):
+for folder in ("images", "sounds", "scenario", "modules"):
     shutil.copytree(os.path.join(bin_dir, folder), os.path.join(app, folder))
 
 programs = {
@@ -206,7 +206,8 @@ for name, r in results.items():
 game, bare, ksq = results["Squarrel"], results["bare Qt window"], results["KSquares"]
 print()
 print(f"- start-up: Squarrel / bare window = {median(game['start']) / median(bare['start']):.2f} (goal at most 1.30)")
-print(f"- peak memory: Squarrel / KSquares = {median(game['peak']) / median(ksq['peak']) * 100:.1f} % (goal under 40 %)")
+print(f"- peak memory: Squarrel / bare window = {median(game['peak']) / median(bare['peak']):.2f} (goal at most 1.30); "
+      f"Squarrel / KSquares = {median(game['peak']) / median(ksq['peak']) * 100:.1f} %")
 print()
 print("| move (bench_move_repaint) | click to repainted cells, mean | median | of which the click handler | iterations |")
 print("|---|---|---|---|---|")

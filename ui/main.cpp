@@ -11,19 +11,20 @@
 #include <cstdio>
 
 #include "ui/board_overlay.h"
+#include "net/transport.h"
 #include "ui/dialog.h"
 #include "ui/guarded.h"
 #include "ui/jpeg_loader.h"
 #include "ui/newgame.h"
 #include "ui/program_resources.h"
 #include "ui/screen_cursors.h"
-#include "ui/sound_player.h"
+#include "ui/sound_on_demand.h"
 #include "ui/top10.h"
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       game(*this),
-      sound_(std::make_unique<SoundPlayer>()) {
+      sound_(std::make_unique<sq::SoundOnDemand>()) {
   InitSquarrelResources();
   setWindowTitle(QStringLiteral("Squarrel"));
   setWindowIcon(ProgramIcon());
@@ -47,18 +48,14 @@ TForm1::TForm1(QWidget* parent)
 
   // Key preview: this window sees key presses before its controls.
   qApp->installEventFilter(this);
-
-  Form2 = new TForm2(this);
-  Form3 = new TForm3(this);
-  Form4 = new TForm4(this);
 }
 
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
   // The dialogs go while the game and the sound they may use still exist.
-  delete Form4;
-  delete Form3;
-  delete Form2;
+  Form4.Reset();
+  Form3.Reset();
+  Form2.Reset();
 }
 
 void TForm1::FormCreate() {
@@ -146,6 +143,7 @@ void TForm1::FormActivate() {
   game.GameStarted = 0;
   game.HelpShown = 1;
   game.AppPath = QCoreApplication::applicationDirPath().toStdString();
+  LoadHoverFaces();
   // A switch picture that cannot be loaded is reported; the rest goes on.
   sq::Guarded([this] { ReadINI(); });
   sq::Guarded([this] {
@@ -175,6 +173,9 @@ void TForm1::FormActivate() {
     AppStart();
   });
   startupDone_ = true;
+  // The first sound would otherwise wait for the sound module and the sound
+  // server; the window is up by now.
+  if (SoundOn) PrepareSoundSoon();
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {

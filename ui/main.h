@@ -27,6 +27,7 @@
 #include "persist/game_record.h"
 #include "persist/top10_table.h"
 #include "ui/box_cursor.h"
+#include "ui/dialog_on_demand.h"
 #include "ui/glint_image.h"
 #include "ui/move_highlight.h"
 #include "ui/picture.h"
@@ -38,9 +39,11 @@ class QKeyEvent;
 class TForm2;
 class TForm3;
 class TForm4;
-class SoundPlayer;
+namespace sq {
+class SoundOnDemand;
+}  // namespace sq
 namespace sq::net {
-class NetLink;
+class Transport;
 struct Message;
 }  // namespace sq::net
 
@@ -48,8 +51,8 @@ class TForm1 : public QWidget, public sq::GameView {
   Q_OBJECT
 
  public:
-  // Builds the window and its cells, then the three dialogs in order
-  // (TForm2, TForm3, TForm4), each owned by this window.
+  // Builds the window and its cells; the three dialogs (TForm2, TForm3,
+  // TForm4), each owned by this window, are built at their first use.
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -89,9 +92,10 @@ class TForm1 : public QWidget, public sq::GameView {
   std::array<Picture*, sq::kCells> CellImages{};
   QTimer Timer1;  // 1000 ms, disabled at start; network play
 
-  TForm2* Form2 = nullptr;  // picture message dialog
-  TForm3* Form3 = nullptr;  // top-ten dialog
-  TForm4* Form4 = nullptr;  // new-game dialog
+  // Made at their first use.
+  DialogOnDemand<TForm2> Form2{this};  // picture message dialog
+  DialogOnDemand<TForm3> Form3{this};  // top-ten dialog
+  DialogOnDemand<TForm4> Form4{this};  // new-game dialog
 
   // --- sq::GameView (main_view.cpp; GameOver in main_top10.cpp) -------------
   void PlayWAV(const std::string& path) override;
@@ -187,7 +191,8 @@ class TForm1 : public QWidget, public sq::GameView {
   void ServerSocketClientConnect();               // waiting side: a peer joined
   void ServerSocketClientRead();                  // waiting side: bytes arrived
   void ServerSocketClientDisconnect();            // the peer's connection closed
-  sq::net::NetLink* NetworkLink();                // made on first use
+  // Loads the network module at its first use; throws when it cannot.
+  sq::net::Transport* NetworkLink();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -202,11 +207,17 @@ class TForm1 : public QWidget, public sq::GameView {
   void BuildLayout();  // main_layout.cpp
   void NameControls();          // main_access.cpp
   void DescribeSwitches();      // their state, after every change
+  // The buttons' hover faces, which the first paint does not show: the
+  // start-up sequence loads them (main_layout.cpp).
+  void LoadHoverFaces();
   void ConnectHandlers();
   void CenterOnScreen();
   void QueueActivation();
 
-  std::unique_ptr<SoundPlayer> sound_;
+  // With sounds on, makes the player ready once the events waiting now are
+  // handled (main_view.cpp).
+  void PrepareSoundSoon();
+  std::unique_ptr<sq::SoundOnDemand> sound_;  // loads the sound module at the first sound
   bool activationQueued_ = false;
   bool startupDone_ = false;
   bool closed_ = false;
@@ -223,7 +234,7 @@ class TForm1 : public QWidget, public sq::GameView {
   // Goes on with what waited for the player's dialogs to close.
   void AfterPlayerDialog();
   std::vector<std::function<void()>> afterPlayerDialog_;  // connections made meanwhile
-  sq::net::NetLink* netLink_ = nullptr;
+  std::unique_ptr<sq::net::Transport> netLink_;
   int netBusy_ = 0;         // the peer's messages wait while this is above 0
   bool netGameOn_ = false;  // a game has started on the open connection
   unsigned netSerial_ = 0;  // counts connections, so a late lookup is dropped

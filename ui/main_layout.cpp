@@ -1,26 +1,27 @@
 // The controls of the main window, back to front, as the layout places them.
 #include <QLabel>
+#include <utility>
 
+#include "ui/installed_font.h"
 #include "ui/layout_pictures.h"
 #include "ui/main.h"
 
 namespace {
 
-// A hover button from its two faces, resources "<name>.jpg" and "<name>_over.jpg".
+// A hover button showing resource "<name>.jpg"; its hover face comes later
+// (LoadHoverFaces).
 TGlintImage* NewButton(QWidget* parent, int left, int top, int width, int height,
                        const char* name, const char* hint) {
   auto* button = new TGlintImage(parent);
   button->setGeometry(left, top, width, height);
-  const QByteArray base = QByteArray(":/main/") + name;
-  sq::LoadLayoutPicture(button, (base + ".jpg").constData());
-  sq::LoadHoverFace(button, (base + "_over.jpg").constData());
+  sq::LoadLayoutPicture(button, (QByteArray(":/main/") + name + ".jpg").constData());
   if (hint) button->setHint(QString::fromLatin1(hint));
   return button;
 }
 
 QFont LabelFont(const QStringList& families, int pixelSize) {
   QFont font;
-  font.setFamilies(families);
+  font.setFamilies(sq::InstalledFamilies(families));
   font.setStyleHint(QFont::TypeWriter);
   font.setBold(true);
   font.setPixelSize(pixelSize);
@@ -99,4 +100,15 @@ void TForm1::BuildLayout() {
   imgHint->setHint(QStringLiteral("Turn hints on/off"));
   imgSound = sq::NewPicture(this, 480, 398, 66, 49, nullptr);
   imgSound->setHint(QStringLiteral("Turn sounds on/off"));
+}
+
+void TForm1::LoadHoverFaces() {
+  const std::pair<TGlintImage*, const char*> faces[] = {
+      {imgNew, "new"},   {imgHelp, "help"}, {imgTop10, "top10"},
+      {imgUndo, "undo"}, {imgExit, "exit"}, {imgLoad, "load"},
+      {imgSave, "save"}, {imgClose, "close"}, {imgMinimize, "minimize"},
+  };
+  for (const auto& [button, name] : faces) {
+    sq::LoadHoverFace(button, (QByteArray(":/main/") + name + "_over.jpg").constData());
+  }
 }

@@ -4,24 +4,25 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
-#include <QHostInfo>
 #include <QMessageBox>
 #include <functional>
 #include <stdexcept>
 #include <utility>
 
 #include "core/network_play.h"
-#include "net/net_link.h"
 #include "net/network_port.h"
 #include "net/peer_address.h"
+#include "net/transport.h"
 #include "persist/data_paths.h"
 #include "ui/dialog.h"
 #include "ui/guarded.h"
 #include "ui/main.h"
+#include "ui/program_module.h"
 
 namespace {
 
-using sq::net::NetLink;
+// The transport of the network module.
+using NetLink = sq::net::Transport;
 
 // Holds back the peer's messages while a step that may open a dialog runs,
 // and hands over what came meanwhile once it is done.
@@ -73,25 +74,25 @@ class DialogClosings : public QObject {
   std::function<void()> closed_;
 };
 
-// The name a reverse lookup found, or nothing: the lookup answers with the
-// address itself when no name is known.
-QString PeerName(const QHostInfo& info, const QHostAddress& address) {
-  if (info.error() != QHostInfo::NoError) return QString();
-  const QString name = info.hostName();
-  if (name.isEmpty() || QHostAddress(name) == address) return QString();
-  return name;
+// The transport for a step that needs it: a network module that cannot be
+// loaded fails the step as its own error would, after the step's words.
+NetLink* LinkFor(TForm1& form, const std::string& failing) {
+  try {
+    return form.NetworkLink();
+  } catch (const std::exception& e) {
+    throw std::runtime_error(failing + e.what());
+  }
 }
 
 }  // namespace
 
 NetLink* TForm1::NetworkLink() {
-  if (netLink_) return netLink_;
-  netLink_ = new NetLink(this);
-  connect(netLink_, &NetLink::Connected, this, [this] { sq::Guarded([this] { ClientSocketConnect(); }); });
-  connect(netLink_, &NetLink::ConnectFailed, this,
-          [this](const QString& reason) { sq::Guarded([&] { ClientSocketError(reason); }); });
-  connect(netLink_, &NetLink::PeerJoined, this, [this] { sq::Guarded([this] { ServerSocketClientConnect(); }); });
-  connect(netLink_, &NetLink::DataArrived, this, [this] {
+  if (netLink_) return netLink_.get();
+  NetLink::Events events;
+  events.connected = [this] { sq::Guarded([this] { ClientSocketConnect(); }); };
+  events.connectFailed = [this](const QString& reason) { sq::Guarded([&] { ClientSocketError(reason); }); };
+  events.peerJoined = [this] { sq::Guarded([this] { ServerSocketClientConnect(); }); };
+  events.dataArrived = [this] {
     sq::Guarded([this] {
       if (netLink_->role() == NetLink::Role::Waiting) {
         ServerSocketClientRead();
@@ -99,20 +100,22 @@ NetLink* TForm1::NetworkLink() {
         ClientSocketRead();
       }
     });
-  });
-  connect(netLink_, &NetLink::PeerClosed, this, [this] { sq::Guarded([this] { ServerSocketClientDisconnect(); }); });
-  new DialogClosings(netLink_, [this] { sq::Guarded([this] { AfterPlayerDialog(); }); });
-  return netLink_;
+  };
+  events.peerClosed = [this] { sq::Guarded([this] { ServerSocketClientDisconnect(); }); };
+  const auto make = reinterpret_cast<sq::net::NewTransportFunction>(
+      sq::ProgramModuleFunction(QStringLiteral("squarrel-net.so"), sq::net::kNewTransportSymbol));
+  netLink_.reset(make(std::move(events)));
+  new DialogClosings(this, [this] { sq::Guarded([this] { AfterPlayerDialog(); }); });
+  return netLink_.get();
 }
 
 void TForm1::StartNetworkTransport() {
-  NetLink* link = NetworkLink();
   const bool connecting = game.IWillConnect == 1;
   if (ModalYes != 1) {
     // The dialog was cancelled: what is open stays, unless the role under it
     // was changed (the role takes effect at once), which would turn the turn
     // rule around in the middle of a game.
-    const NetLink::Role role = link->role();
+    const NetLink::Role role = netLink_ ? netLink_->role() : NetLink::Role::None;
     if ((role == NetLink::Role::Waiting && connecting) || (role == NetLink::Role::Connecting && !connecting)) {
       CloseNetwork();
     }
@@ -131,10 +134,13 @@ void TForm1::StartNetworkTransport() {
       throw std::runtime_error("Cannot connect to \"" + game.PeerAddress +
                                "\": not an IPv4 address (four numbers 0..255 with dots between)");
     }
+    NetLink* link =
+        LinkFor(*this, "Cannot connect to " + game.PeerAddress + " (port " + std::to_string(port) + "): ");
     ++netSerial_;
     link->ConnectTo(*address, port);
     return;
   }
+  NetLink* link = LinkFor(*this, "Cannot wait for a connection on port " + std::to_string(port) + ": ");
   // The waiting side keeps a peer it already has; the peer starts the next
   // game by connecting again.
   if (link->role() != NetLink::Role::Waiting) netGameOn_ = false;
@@ -162,7 +168,7 @@ void TForm1::SendLastMove() {
 void TForm1::Timer1Timer() {
   // An announcement (no "no" button) closes itself in a network game: no
   // sound, and ModalYes stays as the opening left it (0).
-  if (game.NetworkGame != 0 && Form2->isVisible() && Form2->imgNo->isHidden()) {
+  if (game.NetworkGame != 0 && Form2.Made() && Form2->isVisible() && Form2->imgNo->isHidden()) {
     Form2->done(QDialog::Rejected);
   }
 }
@@ -170,13 +176,11 @@ void TForm1::Timer1Timer() {
 void TForm1::ClientSocketConnect() {
   // The peer's moves wait until the game has started here.
   ++netBusy_;
-  const QHostAddress address = netLink_->PeerHostAddress();
   const unsigned serial = netSerial_;
   // The reverse lookup runs in the background; the window goes on meanwhile.
-  QHostInfo::lookupHost(address.toString(), this, [this, address, serial](const QHostInfo& info) {
-    const QString name = PeerName(info, address);
-    afterPlayerDialog_.push_back([this, name, serial] {
-      sq::Guarded([&] { ConnectedTo(name, serial); });
+  netLink_->LookUpPeerName(this, [this, serial](const QString& hostName) {
+    afterPlayerDialog_.push_back([this, hostName, serial] {
+      sq::Guarded([&] { ConnectedTo(hostName, serial); });
       --netBusy_;
       ReadPeerMessages();
     });

@@ -74,6 +74,7 @@ void TForm1::imgSoundClick() {
   } else {
     SoundOn = 1;
     imgSound->setImage(sq::LoadJpeg(game.ImagePath("soundon")));
+    PrepareSoundSoon();
   }
   DescribeSwitches();
   if (soundError) std::rethrow_exception(soundError);

@@ -1,15 +1,22 @@
 // What the game core asks of the window: sounds, box pictures, scores, messages.
 #include <QLabel>
+#include <QTimer>
 #include <stdexcept>
 
 #include "ui/dialog.h"
 #include "ui/jpeg_loader.h"
 #include "ui/main.h"
-#include "ui/sound_player.h"
+#include "ui/sound_on_demand.h"
 
 void TForm1::PlayWAV(const std::string& path) {
   if (!SoundOn) return;
   sound_->Play(QString::fromStdString(path));
+}
+
+void TForm1::PrepareSoundSoon() {
+  QTimer::singleShot(0, this, [this] {
+    if (SoundOn) sound_->Prepare();
+  });
 }
 
 void TForm1::LoadBoxPicture(int index, const std::string& path) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/guarded.h"
+#include "ui/installed_font.h"
 #include "ui/layout_pictures.h"
 #include "ui/main.h"
 #include "ui/program_resources.h"
@@ -31,7 +32,7 @@ TGlintImage* NewButton(QWidget* parent, int left, const char* face, const char* 
 
 QFont DialogFont(int pixelSize) {
   QFont font;
-  font.setFamilies({"Courier New", "DejaVu Sans Mono", "Liberation Mono", "monospace"});
+  font.setFamilies(sq::InstalledFamilies({"Courier New", "DejaVu Sans Mono", "Liberation Mono", "monospace"}));
   font.setStyleHint(QFont::TypeWriter);
   font.setBold(true);
   font.setPixelSize(pixelSize);

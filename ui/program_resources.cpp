@@ -1,6 +1,7 @@
 #include "ui/program_resources.h"
 
-#include <QFile>
+#include <QImageReader>
+#include <QPixmap>
 
 void InitSquarrelResources() {
 #ifdef SQUARREL_HAS_RESOURCES
@@ -20,10 +21,16 @@ QIcon ProgramIcon() {
     InitSquarrelResources();
     auto* built = new QIcon;
     for (int size : {32, 48, 64}) {
-      const QString path = QStringLiteral(":/icon/squarrel_%1.png").arg(size);
-      if (QFile::exists(path)) built->addFile(path, QSize(size, size));
+      const QImage image = ReadPng(QStringLiteral(":/icon/squarrel_%1.png").arg(size));
+      if (!image.isNull()) built->addPixmap(QPixmap::fromImage(image));
     }
     return built;
   }();
   return *icon;
+}
+
+QImage ReadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }

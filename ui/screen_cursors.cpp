@@ -6,6 +6,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "ui/program_resources.h"
+
 namespace sq {
 namespace {
 
@@ -48,7 +50,7 @@ void InstallScreenCursors() {
   (void)clearAtExit;
   for (const CursorResource& resource : kCursors) {
     const QString path = QString::fromLatin1(resource.path);
-    QImage picture(path);
+    const QImage picture = ReadPng(path);
     if (picture.isNull()) {
       throw std::runtime_error(
           QStringLiteral("Cannot load cursor \"%1\"").arg(path).toStdString());

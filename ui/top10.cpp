@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "ui/guarded.h"
+#include "ui/installed_font.h"
 #include "ui/layout_pictures.h"
 #include "ui/main.h"
 #include "ui/program_resources.h"
@@ -38,7 +39,7 @@ class BottomLineBevel : public QWidget {
 
 QFont TableFont() {
   QFont font;
-  font.setFamilies({"Courier New", "DejaVu Sans Mono", "Liberation Mono", "monospace"});
+  font.setFamilies(sq::InstalledFamilies({"Courier New", "DejaVu Sans Mono", "Liberation Mono", "monospace"}));
   font.setStyleHint(QFont::TypeWriter);
   font.setBold(true);
   font.setPixelSize(16);

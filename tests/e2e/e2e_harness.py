@@ -382,7 +382,7 @@ class World:
         self.app_dir = os.path.join(self.root, "app")
         os.makedirs(self.app_dir)
         shutil.copy2(os.path.join(bin_dir, "squarrel"), self.app_dir)
-        for folder in ("images", "sounds", "scenario"):
+        for folder in ("images", "sounds", "scenario", "modules"):
             shutil.copytree(os.path.join(bin_dir, folder), os.path.join(self.app_dir, folder))
         self.home = os.path.join(self.root, "home")
         self.display = Display()

@@ -45,8 +45,8 @@ def check_tree(prefix, bin_dir):
     check(os.path.realpath(link) == os.path.realpath(program),
           f"bin/squarrel points to {os.readlink(link)}")
     check(not os.path.isabs(os.readlink(link)), "the bin link is absolute, so the tree cannot move")
-    # The same data the build runs with, and nothing left out.
-    for folder in ("images", "sounds", "scenario"):
+    # The same data and modules the build runs with, and nothing left out.
+    for folder in ("images", "sounds", "scenario", "modules"):
         built = sorted(os.listdir(os.path.join(bin_dir, folder)))
         installed = sorted(os.listdir(os.path.join(app, folder)))
         check(installed == built, f"{folder}/ installed {installed}, built {built}")

@@ -27,7 +27,7 @@ def main(argv):
         app = os.path.join(root, "app")
         os.makedirs(app)
         shutil.copy2(os.path.join(bin_dir, program), app)
-        for folder in ("images", "sounds", "scenario"):
+        for folder in ("images", "sounds", "scenario", "modules"):
             shutil.copytree(os.path.join(bin_dir, folder), os.path.join(app, folder))
         env = isolated_env(os.path.join(root, "home"), os.environ.get("DISPLAY", ""))
         for name in ("QT_QPA_PLATFORM", "DISPLAY"):

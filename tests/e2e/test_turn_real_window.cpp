@@ -92,7 +92,7 @@ class RealWindow : public ::testing::Test {
     std::error_code linkError;
     fs::create_hard_link(source / "squarrel", bin / "squarrel", linkError);
     if (linkError) fs::copy_file(source / "squarrel", bin / "squarrel");
-    for (const char* folder : {"images", "sounds", "scenario"}) {
+    for (const char* folder : {"images", "sounds", "scenario", "modules"}) {
       if (fs::exists(source / folder)) fs::copy(source / folder, bin / folder, fs::copy_options::recursive);
     }
     program_ = QString::fromStdString((bin / "squarrel").string());

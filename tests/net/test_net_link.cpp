@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "net/net_link.h"
+#include "net/transport/net_link.h"
 
 namespace sq::net {
 namespace {

@@ -1,6 +1,7 @@
 // Real main windows playing over loopback: two programs against each other,
 // and one program against a stand-in peer that sends what it likes.
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -20,7 +22,7 @@
 #include <random>
 
 #include "core/network_play.h"
-#include "net/net_link.h"
+#include "net/transport.h"
 #include "tests/net/net_window_support.h"
 #include "ui/dialog.h"
 #include "ui/guarded.h"
@@ -598,6 +600,41 @@ TEST_F(NetWindows, AFailedConnectionIsReported) {
   BecomeConnecting(form, "...", 0);  // the untouched address field
   ASSERT_EQ(errors.texts.size(), 1);
   EXPECT_TRUE(errors.texts[0].contains("\"...\"")) << errors.texts[0].toStdString();
+}
+
+// Without the network module each network game fails as its connection or
+// its listener would, naming the module; the window goes on, and the next
+// network game after the module is back works.
+TEST_F(NetWindows, WithoutTheNetworkModuleANetworkGameFailsAndTheNextOneTriesAgain) {
+  const QString module = QCoreApplication::applicationDirPath() + "/modules/squarrel-net.so";
+  if (dlopen(QFile::encodeName(module).constData(), RTLD_NOW | RTLD_NOLOAD)) {
+    GTEST_SKIP() << "an earlier test in this process loaded the module; ctest runs each test alone";
+  }
+  NetForm form;
+  form.Start();
+  ASSERT_TRUE(QFile::rename(module, module + ".away"));
+  BecomeWaiting(form);
+  BecomeConnecting(form, "127.0.0.1", 0);
+  ASSERT_TRUE(QFile::rename(module + ".away", module));
+  const QString failures[] = {
+      "Cannot wait for a connection on port " + QString::number(port) + ": ",
+      "Cannot connect to 127.0.0.1 (port " + QString::number(port) + "): ",
+  };
+  ASSERT_EQ(errors.texts.size(), std::size(failures)) << errors.texts.join("; ").toStdString();
+  for (std::size_t i = 0; i < std::size(failures); ++i) {
+    EXPECT_TRUE(errors.texts[i].startsWith(failures[i]) && errors.texts[i].contains(module))
+        << errors.texts[i].toStdString();
+  }
+  EXPECT_EQ(form.game.GameStarted, 0);
+
+  // The computer game still starts, and so does the next network game.
+  form.game.NetworkGame = 0;
+  sq::Guarded([&] { form.NovaIgra(); });
+  EXPECT_EQ(form.game.GameStarted, 1);
+  errors.texts.clear();
+  BecomeWaiting(form);
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join("; ").toStdString();
+  EXPECT_EQ(form.NetworkLink()->ListeningPort(), port);
 }
 
 TEST_F(NetWindows, APortInUseIsReported) {

@@ -56,7 +56,7 @@ int RunInTempCopy(int argc, char** argv, const std::function<int(int, char**)>& 
   std::error_code linkError;
   fs::create_hard_link(exe, bin / exe.filename(), linkError);
   if (linkError) fs::copy_file(exe, bin / exe.filename());
-  for (const char* folder : {"images", "sounds", "scenario"}) {
+  for (const char* folder : {"images", "sounds", "scenario", "modules"}) {
     CopyFolder(exe.parent_path() / folder, bin / folder);
   }
 

@@ -9,7 +9,7 @@ add_executable(test_ui
   ${CMAKE_CURRENT_LIST_DIR}/test_ui_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui_test_support.cpp)
 target_include_directories(test_ui PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(test_ui PRIVATE squarrel_ui Qt6::Test GTest::gtest)
+target_link_libraries(test_ui PRIVATE squarrel_ui squarrel_sound_player Qt6::Test GTest::gtest)
 add_dependencies(test_ui squarrel_data)
 gtest_discover_tests(test_ui DISCOVERY_TIMEOUT 60
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180)
@@ -31,3 +31,10 @@ target_link_libraries(test_ui_sound PRIVATE squarrel_ui Qt6::Test GTest::gtest)
 add_dependencies(test_ui_sound squarrel_data)
 gtest_discover_tests(test_ui_sound DISCOVERY_TIMEOUT 60
   PROPERTIES LABELS sound ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+
+# The program links no sound or socket library; the modules do.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME NeededLibraries
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/needed_libraries_test.py
+                 $<TARGET_FILE:squarrel> $<TARGET_FILE:squarrel_sound_module>
+                 $<TARGET_FILE:squarrel_net_module>)

@@ -11,7 +11,7 @@
 #include "ui/guarded.h"
 #include "ui/jpeg_loader.h"
 #include "ui/screen_cursors.h"
-#include "ui/sound_player.h"
+#include "ui/sound/sound_player.h"
 
 namespace sq::uitest {
 namespace {

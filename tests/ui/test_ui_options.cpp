@@ -1,4 +1,6 @@
 // The options file and the two switches.
+#include <dlfcn.h>
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -155,6 +157,50 @@ TEST_F(OptionsWindowTest, SoundSwitchOnIsSilentOffReportsAFailedClickAfterSwitch
   EXPECT_EQ(form->imgSound->image(), DataPicture(*form, "soundoff"));
   ASSERT_EQ(errors.texts.size(), 1);
   EXPECT_TRUE(errors.texts[0].contains("squarrel.wav")) << errors.joined().toStdString();
+}
+
+// Without the sound module the program starts as usual; each sound played
+// fails on its own, naming the sound and the module, and the switch still
+// turns sounds off.
+TEST_F(OptionsWindowTest, WithoutTheSoundModuleEachSoundFailsAndSoundsCanBeSwitchedOff) {
+  const QString module = Bin() + "/" + kSoundModule;
+  if (dlopen(QFile::encodeName(module).constData(), RTLD_NOW | RTLD_NOLOAD)) {
+    GTEST_SKIP() << "an earlier test in this process loaded the module; ctest runs each test alone";
+  }
+  WriteIni("[Options]\nHints=1\nSound=1\n");
+  TakeAway(kSoundModule);
+  Start();
+  EXPECT_EQ(form->SoundOn, 1);
+  EXPECT_TRUE(errors.texts.isEmpty()) << "the start plays no sound: " << errors.joined().toStdString();
+
+  struct Step {
+    Picture* TForm1::*control;
+    int newErrors;
+    sq::Byte hints, sound;
+  };
+  const Step steps[] = {
+      {&TForm1::imgHint, 1, 0, 1},   // hints off: its click sound fails
+      {&TForm1::imgHint, 1, 1, 1},   // and again, once more
+      {&TForm1::imgSound, 1, 1, 0},  // sounds off: the last click still sounds
+      {&TForm1::imgHint, 0, 0, 0},   // silence
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    const Step& step = steps[i];
+    const auto before = errors.texts.size();
+    QTest::mouseClick((*form).*step.control, Qt::LeftButton, {}, {30, 20});
+    ASSERT_EQ(errors.texts.size() - before, step.newErrors) << errors.joined().toStdString();
+    if (step.newErrors) {
+      const QString& text = errors.texts.last();
+      EXPECT_TRUE(text.startsWith("Cannot play sound \"") && text.contains("squarrel.wav") &&
+                  text.contains("squarrel-sound.so"))
+          << text.toStdString();
+    }
+    EXPECT_EQ(form->HintsOn, step.hints);
+    EXPECT_EQ(form->SoundOn, step.sound);
+  }
+  form->close();
+  EXPECT_TRUE(ReadIni().contains("Sound=0\n")) << ReadIni().toStdString();
 }
 
 TEST_F(OptionsWindowTest, HintsOffSurviveARestart) {

@@ -20,12 +20,14 @@ class MainWindowFixture : public ::testing::Test {
     QFile::remove(IniPath());
     PutBack("sounds");
     PutBack("images");
+    PutBack(kSoundModule);
   }
 
   void TearDown() override {
     form.reset();
     PutBack("sounds");
     PutBack("images");
+    PutBack(kSoundModule);
     QFile::remove(IniPath());
   }
 
@@ -47,6 +49,8 @@ class MainWindowFixture : public ::testing::Test {
     QFile file(IniPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
+
+  static constexpr const char* kSoundModule = "modules/squarrel-sound.so";
 
   // Takes a data folder or file away for one test; SetUp/TearDown put it back.
   static void TakeAway(const char* name) {

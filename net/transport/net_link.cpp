@@ -1,4 +1,4 @@
-#include "net/net_link.h"
+#include "net/transport/net_link.h"
 
 #include <sys/socket.h>
 #include <sys/types.h>

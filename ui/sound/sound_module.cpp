@@ -1,0 +1,28 @@
+// The sound module: a SoundPlayer behind the SoundOutput interface, made by
+// the one function the module exports.
+#include <QAudioDevice>
+#include <QMediaDevices>
+
+#include "ui/sound/sound_player.h"
+#include "ui/sound_output.h"
+
+namespace sq {
+namespace {
+
+class PlayerOutput final : public SoundOutput {
+ public:
+  // Asking for the output device connects to the sound server now rather
+  // than at the first sound.
+  PlayerOutput() { QMediaDevices::defaultAudioOutput(); }
+
+  void Play(const QString& path) override { player_.Play(path); }
+  void Close() override { player_.Close(); }
+
+ private:
+  SoundPlayer player_;
+};
+
+}  // namespace
+}  // namespace sq
+
+extern "C" Q_DECL_EXPORT sq::SoundOutput* squarrel_new_sound_output() { return new sq::PlayerOutput; }
