@@ -2,24 +2,12 @@
 // of the computer against itself, with a window that draws nothing.
 #include <benchmark/benchmark.h>
 
+#include "bench/core/null_game_view.h"
 #include "core/game.h"
 
 namespace {
 
-class NullView : public sq::GameView {
- public:
-  void PlayWAV(const std::string&) override {}
-  void LoadBoxPicture(int, const std::string&) override {}
-  void SetScoreCaptions(const std::string& m, const std::string& h) override {
-    my = m;
-    his = h;
-  }
-  std::string MyScoreCaption() const override { return my; }
-  std::string HisScoreCaption() const override { return his; }
-  void Announce(const std::string&) override {}
-  void GameOver() override {}
-  std::string my = "0000", his = "0000";
-};
+using sq::bench::NullView;
 
 struct Setup {
   NullView view;
