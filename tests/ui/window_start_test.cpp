@@ -93,7 +93,13 @@ TEST_F(RealWindowTest, StartsCentredTitledAndShowsTheStartPicture) {
                  .section('\n', 0, 0);
     if (window.isEmpty()) QThread::msleep(50);
   }
-  ASSERT_FALSE(window.isEmpty()) << "timed out waiting for a window titled Squarrel";
+  if (window.isEmpty()) process_.waitForReadyRead(200);  // takes in what it wrote so far
+  ASSERT_FALSE(window.isEmpty())
+      << "timed out waiting for a window titled Squarrel; the program is "
+      << (process_.state() == QProcess::Running ? "still running" : "gone")
+      << ", its windows, mapped or not: ["
+      << Output("xdotool", {"search", "--all", "--pid", QString::number(process_.processId())}).toStdString()
+      << "], its errors: " << QString::fromLocal8Bit(process_.readAllStandardError()).toStdString();
 
   const QString info = Output("xwininfo", {"-id", window});
   const QString root = Output("xwininfo", {"-root"});
