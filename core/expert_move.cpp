@@ -1,5 +1,5 @@
 // The expert computer's line: one line per call, drawn through the same
-// placement as the described computer's, so the turn flow around it is the
+// placement as the usual computer's, so the turn flow around it is the
 // same.
 #include "core/expert_player.h"
 #include "core/expert_position.h"
@@ -12,7 +12,7 @@ void Game::SetExpertSeed(std::uint64_t seed) { expertRandom_.seed(seed); }
 void Game::ExpertIgra() {
   const std::optional<expert::Position> position = expert::Position::FromBoard(Board);
   // A board that is no position of the game (a damaged file) is left to the
-  // described computer, which plays on whatever it finds.
+  // usual computer, which plays on whatever it finds.
   if (!position) {
     KompjuterIgra();
     return;

@@ -1,4 +1,4 @@
-// The expert computer against the described computer: whole games from
+// The expert computer against the usual computer: whole games from
 // random openings, each opening played twice so that each side begins once.
 // Prints the expert's win rate and average margin, and the median and worst
 // time of one expert line (one ExpertIgra call: the search and the drawing),
@@ -37,9 +37,9 @@ int Taken(const sq::BoardBytes& b, sq::Byte mark) {
   return static_cast<int>(std::count(b.begin(), b.end(), mark));
 }
 
-// The line the described computer draws on `board`, read back from the board
+// The line the usual computer draws on `board`, read back from the board
 // it leaves.
-sq::expert::BoxSide DescribedLine(const sq::BoardBytes& board, std::mt19937& rng) {
+sq::expert::BoxSide UsualLine(const sq::BoardBytes& board, std::mt19937& rng) {
   NullView view;
   sq::Game mirror(view);
   mirror.AppPath = "/app";
@@ -107,7 +107,7 @@ Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed
   };
   if (expertFirst) expertTurn();
   while (Taken(game.Board, sq::kHumanMark) + Taken(game.Board, sq::kOpponentMark) < sq::kCells) {
-    const auto line = DescribedLine(game.Board, rng);
+    const auto line = UsualLine(game.Board, rng);
     if (line.side == 0) break;
     game.SetSostojbaNaPole(line.x, line.y, line.side, 1);
     if (game.HumanAgain == 0) expertTurn();

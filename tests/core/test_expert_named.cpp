@@ -71,10 +71,10 @@ TEST(ExpertNamed, DeclinesTheLastTwoOfAChainWhenControlPays) {
   // more loops of four wait. Keeping control is worth more than two boxes.
   const BoardBytes board = FromMap({"aaaaaa#bb", "aa#####bb", "", "cc", "cc"});
 
-  ExpertFixture described(board);
-  described.game.ExpertOn = 0;
-  described.game.ComputerLoop();
-  EXPECT_EQ(Taken(described.game.Board, kOpponentMark), 4) << "the described computer takes all";
+  ExpertFixture usual(board);
+  usual.game.ExpertOn = 0;
+  usual.game.ComputerLoop();
+  EXPECT_EQ(Taken(usual.game.Board, kOpponentMark), 4) << "the usual computer takes all";
 
   ExpertFixture f(board);
   f.game.ComputerLoop();
@@ -126,7 +126,7 @@ TEST(ExpertNamed, OpensTheSmallestComponentWhenItMustOpenOne) {
   }
 }
 
-// Boards of the described computer playing itself, stopped while safe lines
+// Boards of the usual computer playing itself, stopped while safe lines
 // are left and nothing can be taken.
 std::vector<BoardBytes> MidgameBoards() {
   std::vector<BoardBytes> boards;
@@ -156,7 +156,7 @@ TEST(ExpertNamed, NeverGivesABoxAwayWhileASafeLineExists) {
   }
 }
 
-TEST(ExpertNamed, DamagedBoardIsLeftToTheDescribedComputer) {
+TEST(ExpertNamed, DamagedBoardIsLeftToTheUsualComputer) {
   struct Case {
     const char* name;
     int x, y;
@@ -171,14 +171,14 @@ TEST(ExpertNamed, DamagedBoardIsLeftToTheDescribedComputer) {
     SCOPED_TRACE(c.name);
     BoardBytes board = StartingFrame();
     board[BoardIndex(c.x, c.y)] = c.value;
-    ExpertFixture described(board);
-    described.game.ExpertOn = 0;
-    described.game.KompjuterIgra();
+    ExpertFixture usual(board);
+    usual.game.ExpertOn = 0;
+    usual.game.KompjuterIgra();
     ExpertFixture f(board);
     f.game.ExpertIgra();
-    EXPECT_EQ(f.game.Board, described.game.Board);
-    EXPECT_EQ(f.view.drawn, described.view.drawn);
-    EXPECT_EQ(f.game.ComputerAgain, described.game.ComputerAgain);
+    EXPECT_EQ(f.game.Board, usual.game.Board);
+    EXPECT_EQ(f.view.drawn, usual.view.drawn);
+    EXPECT_EQ(f.game.ComputerAgain, usual.game.ComputerAgain);
   }
 }
 

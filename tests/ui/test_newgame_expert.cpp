@@ -45,7 +45,7 @@ TEST_F(ExpertBox, SitsRightOfComputerInsideTheGroup) {
     EXPECT_GE(d.chkExpert->width(), d.chkExpert->sizeHint().width());
     EXPECT_GE(d.rbComputer->width(), d.rbComputer->sizeHint().width());
     EXPECT_GT(box.left(), d.rbComputer->geometry().right());
-    // The described controls keep their places.
+    // The other controls keep their places.
     EXPECT_EQ(d.RadioGroup1->geometry(), QRect(8, 82, 265, 81));
     EXPECT_EQ(d.rbComputer->pos(), QPoint(8, 22));
     EXPECT_EQ(d.rbNetwork->geometry(), QRect(8, 50, 249, 26));
