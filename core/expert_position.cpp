@@ -134,14 +134,4 @@ void Position::Undraw(int line) {
   }
 }
 
-int Position::OpenLines(int box, int* out) const {
-  const int x = box / kSize, y = box % kSize;
-  int n = 0;
-  for (int side = SideLeft; side <= SideBottom; ++side) {
-    const int line = LineOf(x, y, side);
-    if (!Drawn(line)) out[n++] = line;
-  }
-  return n;
-}
-
 }  // namespace sq::expert

@@ -32,6 +32,19 @@ BoxSide BoxSideOf(int line);
 // The sides drawn on a box code 0..14, one bit per side (bit side-1).
 int SidesOfCode(Byte code);
 
+// The sides of a box that `drawn(line)` says are undrawn, up to four, into
+// `out`; returns how many.
+template <typename DrawnFn>
+int OpenLinesOf(int box, DrawnFn drawn, int* out) {
+  const int x = box / kSize, y = box % kSize;
+  int n = 0;
+  for (int side = SideLeft; side <= SideBottom; ++side) {
+    const int line = LineOf(x, y, side);
+    if (!drawn(line)) out[n++] = line;
+  }
+  return n;
+}
+
 class Position {
  public:
   // The position on a board, or nothing when the board is no consistent
@@ -56,7 +69,9 @@ class Position {
     return kLineEnds[line].a == box ? kLineEnds[line].b : kLineEnds[line].a;
   }
   // The undrawn sides of a box, up to four; returns how many.
-  int OpenLines(int box, int* out) const;
+  int OpenLines(int box, int* out) const {
+    return OpenLinesOf(box, [this](int line) { return Drawn(line); }, out);
+  }
 
  private:
   std::array<std::uint64_t, 3> drawn_{};

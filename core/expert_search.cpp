@@ -43,15 +43,7 @@ struct Segment {
 template <typename DrawnFn>
 Segment Walk(int start, const std::int8_t* degree, DrawnFn drawn, std::array<bool, kCells>& seen) {
   Segment s;
-  auto openLines = [&](int box, int* out) {
-    const int x = box / kSize, y = box % kSize;
-    int n = 0;
-    for (int side = SideLeft; side <= SideBottom; ++side) {
-      const int line = LineOf(x, y, side);
-      if (!drawn(line)) out[n++] = line;
-    }
-    return n;
-  };
+  auto openLines = [&](int box, int* out) { return OpenLinesOf(box, drawn, out); };
   seen[start] = true;
   s.length = 1;
   int lines[4];
