@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <array>
+#include <cstdio>
 #include <QProcess>
 #include <QTest>
 #include <cstdlib>
@@ -125,6 +127,45 @@ TEST_F(SoundSinkTest, ANewSoundStopsTheOneStillPlaying) {
   EXPECT_LT(Peak(after), 300) << "the long tone went on under the new sound";
 }
 
+// The program's end right after sounds: ten sounds in a row, each taking
+// the last one's stream down, leave the sound server's replies under way
+// when the process ends. The test runs this in processes of its own, from the
+// same program folder.
+constexpr char kPlayThenEnd[] = "--play-then-end";
+
+int PlayThenEnd(int millisecondsAfter) {
+  ErrorLog errors;
+  ModalAnswerer answers;
+  {
+    TForm1 form;
+    form.show();
+    if (!SpinUntil([&form] { return form.StartupDone(); })) return 3;
+    for (int i = 0; i < 10; ++i) form.PlayWAV(form.game.SoundPath("squarrel"));
+    Spin(millisecondsAfter);
+  }
+  if (!errors.texts.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qPrintable(errors.joined()));
+    return 4;
+  }
+  return 0;
+}
+
+// A crash at the end shows in about one end in a hundred, so the test ends
+// the program many times, at a few distances from the last sound.
+TEST_F(SoundSinkTest, TheProgramEndsCleanlyRightAfterSounds) {
+  WriteIni("[Options]\nSound=1\n");
+  for (int run = 0; run < 60; ++run) {
+    const int after = std::array{0, 0, 2, 5, 10}[run % 5];
+    QProcess program;
+    program.start(QCoreApplication::applicationFilePath(), {kPlayThenEnd, QString::number(after)});
+    ASSERT_TRUE(program.waitForFinished(30000)) << "still running " << after << " ms after the sounds";
+    ASSERT_EQ(program.exitStatus(), QProcess::NormalExit)
+        << "crashed at its end, " << after << " ms after the sounds (run " << run << ")\n"
+        << program.readAllStandardError().toStdString();
+    ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace sq::uitest
 
@@ -134,6 +175,9 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(count, args);
     InitSquarrelResources();
+    if (count == 3 && std::strcmp(args[1], sq::uitest::kPlayThenEnd) == 0) {
+      return sq::uitest::PlayThenEnd(std::atoi(args[2]));
+    }
     return RUN_ALL_TESTS();
   });
 }

@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 
+#include "ui/sound/audio_exit_guard.h"
 #include "ui/sound/sound_player.h"
 #include "ui/sound_output.h"
 
@@ -13,7 +14,10 @@ class PlayerOutput final : public SoundOutput {
  public:
   // Asking for the output device connects to the sound server now rather
   // than at the first sound.
-  PlayerOutput() { QMediaDevices::defaultAudioOutput(); }
+  PlayerOutput() {
+    QMediaDevices::defaultAudioOutput();
+    EndProcessBeforeTeardownOf(AudioEngine::Devices);
+  }
 
   void Play(const QString& path) override { player_.Play(path); }
   void Close() override { player_.Close(); }

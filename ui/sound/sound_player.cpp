@@ -7,6 +7,8 @@
 #include <QMediaDevices>
 #include <stdexcept>
 
+#include "ui/sound/audio_exit_guard.h"
+
 namespace {
 
 [[noreturn]] void Fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
@@ -75,6 +77,7 @@ WaveData SoundPlayer::ReadWaveFile(const QString& path) {
 void SoundPlayer::Play(const QString& path) {
   WaveData wave = ReadWaveFile(path);
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  sq::EndProcessBeforeTeardownOf(sq::AudioEngine::Devices);
   if (QMediaDevices::audioOutputs().isEmpty() || device.isNull()) {
     Fail(QStringLiteral("Cannot play sound \"%1\": no audio output device").arg(path));
   }
@@ -91,6 +94,7 @@ void SoundPlayer::Play(const QString& path) {
   buffer_.open(QIODevice::ReadOnly);
   sink_ = std::make_unique<QAudioSink>(device, format);
   sink_->start(&buffer_);
+  sq::EndProcessBeforeTeardownOf(sq::AudioEngine::Streams);
   if (sink_->error() != QAudio::NoError) {
     const QString device_name = device.description();
     Close();
