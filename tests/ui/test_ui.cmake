@@ -29,8 +29,10 @@ add_executable(test_ui_sound
 target_include_directories(test_ui_sound PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(test_ui_sound PRIVATE squarrel_ui Qt6::Test GTest::gtest)
 add_dependencies(test_ui_sound squarrel_data)
+# The tests that record the sink, and the one that plays many sounds, take
+# turns with every other test that sounds into it.
 gtest_discover_tests(test_ui_sound DISCOVERY_TIMEOUT 60
-  PROPERTIES LABELS sound ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  PROPERTIES LABELS sound RESOURCE_LOCK null_sink ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 
 # The program links no sound or socket library; the modules do.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
