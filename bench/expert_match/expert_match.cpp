@@ -129,8 +129,15 @@ int main(int argc, char** argv) {
     const sq::BoardBytes opening = Opening(rng);
     for (bool expertFirst : {true, false}) {
       if (played == games) break;
-      const Outcome o = Play(opening, expertFirst, rng(), times);
+      const std::uint64_t gameSeed = rng();
+      const Outcome o = Play(opening, expertFirst, gameSeed, times);
       const int m = o.expertBoxes - (sq::kCells - o.expertBoxes);
+      if (m < 0) {
+        std::printf("lost game %d by %d (expert %s, game seed %llu), opening:\n", played, -m,
+                    expertFirst ? "first" : "second", static_cast<unsigned long long>(gameSeed));
+        for (int i = 0; i < sq::kCells; ++i)
+          std::printf("%d%c", int(opening[i]), i % sq::kSize == sq::kSize - 1 ? '\n' : ' ');
+      }
       ++played;
       wins += m > 0;
       margin += m;
