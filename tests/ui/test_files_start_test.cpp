@@ -155,6 +155,8 @@ TEST_F(StartTest, AFailedRegistrationStopsTheStartBeforeTheCommandLine) {
 
 TEST_F(StartTest, ATopTenFileThatCannotBeMadeStopsTheStart) {
   // A folder where the table should be: it can neither be read nor replaced.
+  // (An earlier test in this process may have left a table there.)
+  fs::remove_all(ProgramFolder() + "/top10.dat");
   fs::create_directories(ProgramFolder() + "/top10.dat/in the way");
   SetCommandLine({QCoreApplication::applicationFilePath(), Q(single_)});
   std::optional<Program> p;
