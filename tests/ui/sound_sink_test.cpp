@@ -236,6 +236,28 @@ TEST_F(SoundSinkTest, TheWholeClickReachesTheSink) {
   EXPECT_GE(heard, whole - 441) << "of the click's " << whole << " frames, the sink got " << heard;
 }
 
+// The playback streams on the sound server.
+int PlaybackStreams() {
+  QProcess list;
+  list.start("pactl", {"list", "short", "sink-inputs"});
+  if (!list.waitForFinished(5000)) return -1;
+  return static_cast<int>(list.readAllStandardOutput().count('\n'));
+}
+
+// Once a sound has played, its stream is let go: a stream kept open holds
+// the server's sink running at the latency it asked for.
+TEST_F(SoundSinkTest, AStreamIsLetGoOnceItsSoundHasPlayed) {
+  WriteIni("[Options]\nSound=1\n");
+  Start();
+  ASSERT_EQ(form->SoundOn, 1);
+  QTest::mouseClick(form->imgHint, Qt::LeftButton, {}, {30, 20});
+  ASSERT_TRUE(SpinUntil([] { return PlaybackStreams() == 1; })) << "the click's stream came up";
+  // Seconds to spare: with nothing recording, the null sink may play the
+  // click up to 2 s late.
+  EXPECT_TRUE(SpinUntil([] { return PlaybackStreams() == 0; }, 10000)) << "the stream stayed after the click";
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.joined().toStdString();
+}
+
 }  // namespace
 }  // namespace sq::uitest
 
