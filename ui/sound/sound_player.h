@@ -39,7 +39,8 @@ class SoundPlayer {
 
   // The samples with silence after them up to the stream's buffer size.
   QByteArray Padded(QByteArray samples) const;
-  // Hands all of the samples to the stream at once; false if it takes none.
+  // Hands all of the samples to the stream at once; false if it stops
+  // taking them.
   static bool WriteAll(QIODevice& stream, const QByteArray& samples);
 
   // A stream kept after its sound has played would keep the server's sink
