@@ -9,6 +9,12 @@
 # the sink's monitor with a 5 ms fragment, and the time from the click to the
 # first recorded fragment holding sound is the figure (it includes the
 # monitor's own fragment, so it is an upper bound by a few milliseconds).
+# The click waits until the null sink has no sound rendered ahead: an idle
+# null sink with no stream asking for a latency renders up to 2 s ahead, and
+# once parec asks for 5 ms that lead runs down only in real time (the sink
+# rewinds no further than its new 5 ms), so a sound played meanwhile reaches
+# the monitor only when the lead is gone. A real card's sink rewinds its
+# whole buffer for a new stream and has no such lead.
 # A second figure is when the server announced the new playback stream
 # (pactl subscribe), the moment the sound reached the server at all. Each
 # run has a sound server of its own, started fresh.
@@ -78,6 +84,26 @@ def loud(chunk):
     return any(abs(s) > 500 for s in samples)
 
 
+def sink_latency_ms():
+    """The null sink's latency: how far ahead of the clock it has rendered."""
+    out = subprocess.run(["pactl", "list", "sinks"], capture_output=True, text=True).stdout
+    for line in out.splitlines():
+        line = line.strip()
+        if line.startswith("Latency:"):
+            return int(line.split()[1]) / 1000
+    return float("nan")
+
+
+def wait_for_no_lead(limit_ms=10, seconds=5):
+    """Waits until the null sink's lead from its idle 2 s latency has run out."""
+    deadline = time.monotonic() + seconds
+    latency = sink_latency_ms()
+    while not latency < limit_ms and time.monotonic() < deadline:
+        time.sleep(0.1)
+        latency = sink_latency_ms()
+    return latency
+
+
 def fresh_sound_server():
     """A new server for each run: after a stream has played, the null sink
     keeps the larger latency that stream asked for, and later runs would
@@ -97,7 +123,8 @@ def fresh_sound_server():
     raise RuntimeError("the sound server did not start")
 
 
-first_sound, stream_new = [], []
+first_sound, stream_new, leads = [], [], []
+silent = 0
 for run in range(runs):
     fresh_sound_server()
     with open(os.path.join(app, "sq.ini"), "w") as f:
@@ -105,14 +132,16 @@ for run in range(runs):
     events = subprocess.Popen(["pactl", "subscribe"], stdout=subprocess.PIPE, text=True, bufsize=1)
     rec = subprocess.Popen(["parec", "-d", "nul.monitor", "--raw", "--format=s16le", "--rate=44100",
                             "--channels=2", "--latency-msec=5"], stdout=subprocess.PIPE, bufsize=0)
+    game_log = open(os.path.join(work, "game.log"), "w+")
     game = subprocess.Popen([os.path.join(app, "squarrel")], stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+                            stderr=game_log)
     origin = None
     deadline = time.monotonic() + 20
     while origin is None and time.monotonic() < deadline:
         time.sleep(0.05)
         origin = window_origin()
     time.sleep(1.0)  # the start-up sequence is done
+    lead = wait_for_no_lead()
     os.set_blocking(rec.stdout.fileno(), False)
     while True:  # what the monitor recorded so far
         try:
@@ -150,12 +179,25 @@ for run in range(runs):
     for p in (game, rec, events):
         p.terminate()
         p.wait()
-    first_sound.append((heard - clicked) * 1000 if heard else float("nan"))
-    stream_new.append((announced - clicked) * 1000 if announced else float("nan"))
+    leads.append(lead)
+    if heard is None or announced is None:
+        silent += 1
+        game_log.seek(0)
+        print(f"run {run + 1}: no sound within 3 s of the click (stream on the server: "
+              f"{'yes' if announced else 'no'}); the program printed:\n{game_log.read()[-2000:]}",
+              flush=True)
+        continue
+    first_sound.append((heard - clicked) * 1000)
+    stream_new.append((announced - clicked) * 1000)
     print(f"run {run + 1}: stream on the server {stream_new[-1]:.0f} ms, "
-          f"first sound at the sink {first_sound[-1]:.0f} ms after the click", flush=True)
+          f"first sound at the sink {first_sound[-1]:.0f} ms after the click "
+          f"(sink latency before the click {lead:.1f} ms)", flush=True)
 
-print(f"median: stream on the server {statistics.median(stream_new):.0f} ms, first sound at the sink "
-      f"{statistics.median(first_sound):.0f} ms (max {max(first_sound):.0f} ms); "
-      f"load average {os.getloadavg()[0]:.1f}")
+if first_sound:
+    print(f"median: stream on the server {statistics.median(stream_new):.0f} ms, first sound at the sink "
+          f"{statistics.median(first_sound):.0f} ms (range {min(first_sound):.0f}-{max(first_sound):.0f} ms); "
+          f"sink latency before the click at most {max(leads):.1f} ms; "
+          f"load average {os.getloadavg()[0]:.1f}")
+if silent:
+    print(f"{silent} of {runs} runs had no sound")
 PYTHON

@@ -166,6 +166,98 @@ TEST_F(SoundSinkTest, TheProgramEndsCleanlyRightAfterSounds) {
   }
 }
 
+// How far ahead of the clock the null sink has rendered, in milliseconds.
+double SinkLatencyMs() {
+  QProcess list;
+  list.start("pactl", {"list", "sinks"});
+  if (!list.waitForFinished(5000)) return HUGE_VAL;
+  for (const QByteArray& line : list.readAllStandardOutput().split('\n')) {
+    const QByteArray text = line.trimmed();
+    if (text.startsWith("Latency:")) return text.split(' ').value(1).toDouble() / 1000;
+  }
+  return HUGE_VAL;
+}
+
+// The frames from the first to the last sample above `level` in 16-bit
+// little-endian audio of `channels` interleaved channels.
+qsizetype LoudFrames(const QByteArray& raw, int channels, int level) {
+  qsizetype first = -1, last = -1;
+  for (qsizetype i = 0; i + 1 < raw.size(); i += 2) {
+    qint16 sample;
+    std::memcpy(&sample, raw.constData() + i, 2);
+    if (std::abs(int(sample)) <= level) continue;
+    if (first < 0) first = i;
+    last = i;
+  }
+  return first < 0 ? 0 : (last - first) / (2 * channels) + 1;
+}
+
+// The real click, 75 ms, is recorded whole: a stream that never starts (too
+// little written for the server's pre-buffering), or one taken down before
+// the server has played what it holds, leaves part or all of it out. The
+// monitor is recorded in 5 ms fragments, and only once the null sink has no
+// silence rendered ahead (it renders up to 2 s ahead while nothing asks for
+// a latency, and that lead runs down in real time). It may still miss the
+// first few milliseconds: the sink rewinds them to mix the new stream in,
+// after the monitor has handed them on.
+TEST_F(SoundSinkTest, TheWholeClickReachesTheSink) {
+  WriteIni("[Options]\nSound=1\n");
+  QFile original(QString::fromStdString(OriginalFolder()) + "/sounds/squarrel.wav");
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  const QByteArray wave = original.readAll();
+  {
+    QFile click(Bin() + "/sounds/squarrel.wav");  // an earlier test may have put a tone there
+    ASSERT_TRUE(click.open(QIODevice::WriteOnly));
+    click.write(wave);
+  }
+  const qsizetype data = wave.indexOf("data");
+  ASSERT_GT(data, 0);
+  const QByteArray samples = wave.mid(data + 8);  // mono, at the sink's 44.1 kHz
+  Start();
+  ASSERT_EQ(form->SoundOn, 1);
+
+  QProcess parec;
+  parec.start("parec", {"-d", "nul.monitor", "--raw", "--format=s16le", "--rate=44100",
+                        "--channels=2", "--latency-msec=5"});
+  ASSERT_TRUE(parec.waitForStarted(5000));
+  ASSERT_TRUE(SpinUntil([] { return SinkLatencyMs() < 10; }))
+      << "the null sink still has " << SinkLatencyMs() << " ms rendered ahead";
+  parec.readAllStandardOutput();
+  QTest::mouseClick(form->imgHint, Qt::LeftButton, {}, {30, 20});
+  Spin(1000);
+  const QByteArray raw = parec.readAllStandardOutput();
+  parec.terminate();
+  parec.waitForFinished(5000);
+
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.joined().toStdString();
+  const int level = Peak(samples) / 50;
+  const qsizetype whole = LoudFrames(samples, 1, level), heard = LoudFrames(raw, 2, level);
+  EXPECT_GT(Peak(raw), Peak(samples) / 2) << "the click was heard";
+  EXPECT_GE(heard, whole - 441) << "of the click's " << whole << " frames, the sink got " << heard;
+}
+
+// The playback streams on the sound server.
+int PlaybackStreams() {
+  QProcess list;
+  list.start("pactl", {"list", "short", "sink-inputs"});
+  if (!list.waitForFinished(5000)) return -1;
+  return static_cast<int>(list.readAllStandardOutput().count('\n'));
+}
+
+// Once a sound has played, its stream is let go: a stream kept open holds
+// the server's sink running at the latency it asked for.
+TEST_F(SoundSinkTest, AStreamIsLetGoOnceItsSoundHasPlayed) {
+  WriteIni("[Options]\nSound=1\n");
+  Start();
+  ASSERT_EQ(form->SoundOn, 1);
+  QTest::mouseClick(form->imgHint, Qt::LeftButton, {}, {30, 20});
+  ASSERT_TRUE(SpinUntil([] { return PlaybackStreams() == 1; })) << "the click's stream came up";
+  // Seconds to spare: with nothing recording, the null sink may play the
+  // click up to 2 s late.
+  EXPECT_TRUE(SpinUntil([] { return PlaybackStreams() == 0; }, 10000)) << "the stream stayed after the click";
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.joined().toStdString();
+}
+
 }  // namespace
 }  // namespace sq::uitest
 

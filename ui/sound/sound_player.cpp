@@ -4,6 +4,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QFile>
+#include <QIODevice>
 #include <QMediaDevices>
 #include <stdexcept>
 
@@ -24,7 +25,11 @@ quint16 Le16(const char* p) {
 
 }  // namespace
 
-SoundPlayer::SoundPlayer() = default;
+SoundPlayer::SoundPlayer() {
+  release_.setSingleShot(true);
+  release_.setInterval(kReleaseAfterMilliseconds);
+  QObject::connect(&release_, &QTimer::timeout, &release_, [this] { Close(); });
+}
 SoundPlayer::~SoundPlayer() { Close(); }
 
 WaveData SoundPlayer::ReadWaveFile(const QString& path) {
@@ -90,22 +95,51 @@ void SoundPlayer::Play(const QString& path) {
              .arg(path, device.description()));
   }
   Close();
-  buffer_.setData(wave.samples);
-  buffer_.open(QIODevice::ReadOnly);
   sink_ = std::make_unique<QAudioSink>(device, format);
-  sink_->start(&buffer_);
+  // A short buffer makes the stream ask the server's sink for a low
+  // latency. Qt's default leaves the buffer to the client library, which
+  // asks for one that set the null sink to run 105 ms ahead of the clock.
+  sink_->setBufferSize(format.bytesForDuration(kBufferMicroseconds));
+  QIODevice* stream = sink_->start();
   sq::EndProcessBeforeTeardownOf(sq::AudioEngine::Streams);
-  if (sink_->error() != QAudio::NoError) {
+  if (!stream || sink_->error() != QAudio::NoError || !WriteAll(*stream, Padded(wave.samples))) {
     const QString device_name = device.description();
     Close();
     Fail(QStringLiteral("Cannot play sound \"%1\" on the audio device \"%2\"").arg(path, device_name));
   }
+  // Idle: the server has taken all of the sound. The state is set in the
+  // client library's thread and reaches the sink queued, so a new sound that
+  // has replaced the sink meanwhile takes the pending signal with it.
+  QObject::connect(sink_.get(), &QAudioSink::stateChanged, sink_.get(), [this](QAudio::State state) {
+    if (state == QAudio::IdleState) release_.start();
+  });
+}
+
+QByteArray SoundPlayer::Padded(QByteArray samples) const {
+  // The server starts a stream once it holds about a buffer's worth; a
+  // shorter sound would wait for more forever.
+  if (samples.size() < sink_->bufferSize()) samples.append(sink_->bufferSize() - samples.size(), '\0');
+  return samples;
+}
+
+bool SoundPlayer::WriteAll(QIODevice& stream, const QByteArray& samples) {
+  // All of it now: the server holds the whole sound and plays it to its end
+  // without us, and the first samples leave at once rather than at the first
+  // tick of Qt's 20 ms feeding timer. Each write hands over at most one of
+  // the client library's memory blocks (64 KiB). The server keeps up to
+  // 4 MiB of a stream, some 20 s of CD audio, far more than a click.
+  for (qsizetype done = 0; done < samples.size();) {
+    const qint64 written = stream.write(samples.constData() + done, samples.size() - done);
+    if (written <= 0) return false;
+    done += written;
+  }
+  return true;
 }
 
 void SoundPlayer::Close() {
+  release_.stop();
   if (sink_) {
     sink_->stop();
     sink_.reset();
   }
-  buffer_.close();
 }
