@@ -11,6 +11,7 @@
 #include <QTest>
 #include <functional>
 
+#include "tests/ui/newgame_dialog_fixture.h"
 #include "tests/ui/test_turn_flow_support.h"
 #include "ui/guarded.h"
 #include "ui/main.h"
@@ -21,27 +22,7 @@ namespace {
 
 using sq::test::PrintTo;
 
-class NewGameDialog : public ::testing::Test {
- protected:
-  Program program;
-  TForm4& dialog() { return *program->Form4; }
-  Game& game() { return program->game; }
-
-  // Shows the dialog modally; `whileOpen` runs once it is up and answers it.
-  void Show(const std::function<void(TForm4&)>& whileOpen) {
-    program.dialogs().Push([&](QDialog*) { whileOpen(dialog()); });
-    dialog().exec();
-    ASSERT_FALSE(dialog().isVisible());
-  }
-
-  // A click through the dialog's window, as the mouse makes it.
-  void Click(QWidget* control) {
-    QWindow* window = dialog().windowHandle();
-    const QPoint at = control->mapTo(&dialog(), QPoint(10, control->height() / 2));
-    QTest::mouseMove(window, at);
-    QTest::mouseClick(window, Qt::LeftButton, {}, at);
-  }
-};
+using NewGameDialog = NewGameDialogFixture;
 
 TEST_F(NewGameDialog, FirstShowingStartsAtTheNameWithTheComputerChosen) {
   Show([&](TForm4& d) {

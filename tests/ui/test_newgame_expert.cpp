@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "tests/ui/newgame_dialog_fixture.h"
 #include "tests/ui/test_turn_flow_support.h"
 #include "ui/main.h"
 #include "ui/newgame.h"
@@ -17,22 +18,7 @@
 namespace sq::test {
 namespace {
 
-class ExpertBox : public ::testing::Test {
- protected:
-  Program program;
-  TForm4& dialog() { return *program->Form4; }
-
-  void Show(const std::function<void(TForm4&)>& whileOpen) {
-    program.dialogs().Push([&](QDialog*) { whileOpen(dialog()); });
-    dialog().exec();
-  }
-  void Click(QWidget* control) {
-    QWindow* window = dialog().windowHandle();
-    const QPoint at = control->mapTo(&dialog(), QPoint(10, control->height() / 2));
-    QTest::mouseMove(window, at);
-    QTest::mouseClick(window, Qt::LeftButton, {}, at);
-  }
-};
+using ExpertBox = NewGameDialogFixture;
 
 TEST_F(ExpertBox, SitsRightOfComputerInsideTheGroup) {
   Show([&](TForm4& d) {
