@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/core/null_game_view.h"
-#include "core/expert_position.h"
+#include "core/expert/expert_position.h"
 #include "core/game.h"
 
 namespace {

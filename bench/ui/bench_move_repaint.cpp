@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "persist/game_record.h"
-#include "ui/main.h"
-#include "ui/picture.h"
+#include "ui/widgets/picture.h"
+#include "ui/window/main.h"
 
 namespace {
 

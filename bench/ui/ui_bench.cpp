@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "ui/jpeg_loader.h"
-#include "ui/main.h"
+#include "ui/platform/jpeg_loader.h"
+#include "ui/window/main.h"
 
 namespace {
 

@@ -238,7 +238,7 @@ def difference(a, b, step=1):
 TOLERANCE = 6.0
 
 # The flat colours the program paints over the box pictures: the marks of the
-# opponent's last lines and the keyboard's box cursor (ui/board_overlay.h).
+# opponent's last lines and the keyboard's box cursor (ui/widgets/board_overlay.h).
 MARK_COLOUR = (255, 48, 200)
 FRAME_COLOUR = (255, 160, 0)
 SHADE_COLOUR = (20, 8, 0)  # the rims of the frame and its arrow

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "core/board.h"
-#include "ui/main.h"
-#include "ui/picture.h"
+#include "ui/widgets/picture.h"
+#include "ui/window/main.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include <string>
 
 #include "core/board.h"
-#include "ui/board_overlay.h"
-#include "ui/jpeg_loader.h"
+#include "ui/platform/jpeg_loader.h"
+#include "ui/widgets/board_overlay.h"
 
 namespace fs = std::filesystem;
 

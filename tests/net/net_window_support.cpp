@@ -16,11 +16,11 @@
 #include <fstream>
 
 #include "core/rule_tables.h"
-#include "ui/dialog.h"
-#include "ui/guarded.h"
-#include "ui/screen_cursors.h"
-#include "ui/newgame.h"
-#include "ui/top10.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/newgame.h"
+#include "ui/dialogs/top10.h"
+#include "ui/platform/guarded.h"
+#include "ui/widgets/screen_cursors.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/main.h"
+#include "ui/window/main.h"
 
 namespace sq::test {
 

@@ -24,9 +24,9 @@
 #include "core/network_play.h"
 #include "net/transport.h"
 #include "tests/net/net_window_support.h"
-#include "ui/dialog.h"
-#include "ui/guarded.h"
-#include "ui/newgame.h"
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/newgame.h"
+#include "ui/platform/guarded.h"
 
 namespace sq::test {
 namespace {

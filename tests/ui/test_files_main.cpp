@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "persist/command_line.h"
-#include "tests/ui/test_files_support.h"
+#include "tests/ui/support/test_files_support.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "tests/ui/test_turn_flow_support.h"
+#include "tests/ui/support/test_turn_flow_support.h"
 
 int main(int argc, char** argv) {
   return sq::test::RunInTempCopy(argc, argv, [](int count, char** args) {

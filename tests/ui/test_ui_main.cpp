@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "tests/ui/ui_test_support.h"
-#include "ui/program_resources.h"
+#include "tests/ui/support/ui_test_support.h"
+#include "ui/platform/program_resources.h"
 
 int main(int argc, char** argv) {
   return sq::uitest::RunFromTempCopy(argc, argv, [](int count, char** args) {

@@ -3,9 +3,9 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 
+#include "ui/platform/sound_output.h"
 #include "ui/sound/audio_exit_guard.h"
 #include "ui/sound/sound_player.h"
-#include "ui/sound_output.h"
 
 namespace sq {
 namespace {

@@ -1,0 +1,32 @@
+// The expert computer's line: one line per call, drawn through the same
+// placement as the usual computer's, so the turn flow around it is the
+// same.
+#include "core/expert/expert_player.h"
+#include "core/expert/expert_position.h"
+#include "core/game.h"
+
+namespace sq {
+
+void Game::SetExpertSeed(std::uint64_t seed) { expertRandom_.seed(seed); }
+
+void Game::ExpertIgra() {
+  const std::optional<expert::Position> position = expert::Position::FromBoard(Board);
+  // A board that is no position of the game (a damaged file) is left to the
+  // usual computer, which plays on whatever it finds.
+  if (!position) {
+    KompjuterIgra();
+    return;
+  }
+  const int line = expert::ChooseLine(*position, expertRandom_);
+  if (line < 0) {
+    ComputerAgain = 0;
+    return;
+  }
+  expert::Position after = *position;
+  const bool takes = after.Draw(line) > 0;
+  const expert::BoxSide at = expert::BoxSideOf(line);
+  SetSostojbaNaPole(at.x, at.y, at.side, 2);
+  ComputerAgain = takes ? 1 : 0;
+}
+
+}  // namespace sq

@@ -1,0 +1,287 @@
+#include "core/expert/expert_search.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/expert/expert_loony.h"
+
+namespace sq::expert {
+namespace {
+
+constexpr int kInfinity = 1000;
+constexpr int kSolveDepth = 250;  // deeper than any game: no estimate is used
+
+// One slot per position, replaced by the deeper search. Values are for the
+// player to move and do not depend on who that is, so entries stay valid
+// from move to move and game to game.
+struct Entry {
+  std::uint64_t key = 0;
+  std::int16_t value = 0;
+  std::uint8_t depth = 0;
+  std::uint8_t bound = 0;  // kExact, kLower or kUpper
+  std::uint8_t line = 255;
+};
+enum : std::uint8_t { kEmpty = 0, kExact = 1, kLower = 2, kUpper = 3 };
+constexpr std::size_t kTableSize = std::size_t{1} << 19;
+
+std::vector<Entry>& Table() {
+  static std::vector<Entry> table(kTableSize);
+  return table;
+}
+
+// A chain of boxes with two undrawn sides each, or a loop of them.
+struct Segment {
+  int length = 0;
+  bool loop = false;
+  int endLine = -1;     // a line into the chain at one of its ends (any line of a loop)
+  int middleLine = -1;  // for a chain of two: the line between its boxes
+};
+
+// Walks the segment through box `start` (two undrawn sides), marking its
+// boxes in `seen`. `drawn` tells which lines count as drawn; `degree` the
+// undrawn sides of each box under it.
+template <typename DrawnFn>
+Segment Walk(int start, const std::int8_t* degree, DrawnFn drawn, std::array<bool, kCells>& seen) {
+  Segment s;
+  auto openLines = [&](int box, int* out) { return OpenLinesOf(box, drawn, out); };
+  seen[start] = true;
+  s.length = 1;
+  int lines[4];
+  openLines(start, lines);
+  const int startLines[2] = {lines[0], lines[1]};
+  int endLines[2] = {-1, -1};
+  for (int dir = 0; dir < 2; ++dir) {
+    int box = start, line = startLines[dir];
+    while (true) {
+      const int next = Position::Across(line, box);
+      if (next == start) {  // round the loop
+        s.loop = true;
+        break;
+      }
+      if (next < 0 || degree[next] != 2) {
+        endLines[dir] = line;
+        break;
+      }
+      if (seen[next]) {  // reached from the other direction: a loop
+        s.loop = true;
+        break;
+      }
+      seen[next] = true;
+      ++s.length;
+      if (s.length == 2) s.middleLine = line;
+      openLines(next, lines);
+      line = lines[0] == line ? lines[1] : lines[0];
+      box = next;
+    }
+    if (s.loop) break;
+  }
+  s.endLine = s.loop ? startLines[0] : endLines[0];
+  if (s.length != 2 || s.loop) s.middleLine = -1;
+  return s;
+}
+
+}  // namespace
+
+Search::Search(const Position& position, Clock::time_point deadline, std::uint64_t nodeLimit)
+    : pos_(position), deadline_(deadline), nodeLimit_(nodeLimit) {}
+
+bool Search::CanTake() const {
+  for (int box = 0; box < kCells; ++box)
+    if (pos_.Degree(box) == 1) return true;
+  return false;
+}
+
+int Search::SafeLineCount() const {
+  int n = 0;
+  for (int line = 0; line < kLines; ++line) {
+    if (pos_.Drawn(line)) continue;
+    const LineEnds e = kLineEnds[line];
+    if (pos_.Degree(e.a) >= 3 && pos_.Degree(e.b) >= 3) ++n;
+  }
+  return n;
+}
+
+std::vector<int> Search::Moves() {
+  std::vector<int> moves;
+  // A box to take.
+  int chosen = -1;
+  for (int box = 0; box < kCells; ++box) {
+    if (pos_.Degree(box) != 1) continue;
+    int open[4];
+    pos_.OpenLines(box, open);
+    const int next = Position::Across(open[0], box);
+    // The box beside it does not go on into a chain: taking is best.
+    if (pos_.Degree(next) != 2) return {open[0]};
+    if (chosen < 0) chosen = box;
+  }
+  if (chosen >= 0) {
+    int open[4];
+    pos_.OpenLines(chosen, open);
+    const int take = open[0];
+    const int n = Position::Across(take, chosen);
+    pos_.OpenLines(n, open);
+    const int onward = open[0] == take ? open[1] : open[0];
+    const int m = Position::Across(onward, n);
+    bool decline = pos_.Degree(m) != 2;  // the last two of a chain
+    if (!decline) {
+      pos_.OpenLines(m, open);
+      const int beyond = Position::Across(open[0] == onward ? open[1] : open[0], m);
+      decline = pos_.Degree(beyond) == 1;  // the last four of an opened loop
+    }
+    if (decline) return {take, onward};
+    return {take};
+  }
+
+  // Nothing to take: safe lines first, then one opening per segment.
+  for (int line = 0; line < kLines; ++line) {
+    if (pos_.Drawn(line)) continue;
+    const LineEnds e = kLineEnds[line];
+    if (pos_.Degree(e.a) >= 3 && pos_.Degree(e.b) >= 3) moves.push_back(line);
+  }
+  std::array<bool, kCells> seen{};
+  std::vector<Segment> segments;
+  std::array<std::int8_t, kCells> degree{};
+  for (int box = 0; box < kCells; ++box) degree[box] = static_cast<std::int8_t>(pos_.Degree(box));
+  for (int box = 0; box < kCells; ++box) {
+    if (degree[box] != 2 || seen[box]) continue;
+    segments.push_back(Walk(box, degree.data(), [this](int l) { return pos_.Drawn(l); }, seen));
+  }
+  std::stable_sort(segments.begin(), segments.end(),
+                   [](const Segment& a, const Segment& b) { return a.length < b.length; });
+  for (const Segment& s : segments) {
+    if (s.middleLine >= 0) moves.push_back(s.middleLine);
+    moves.push_back(s.endLine);
+  }
+  return moves;
+}
+
+int Search::Estimate() const {
+  std::array<std::int8_t, kCells> degree{};
+  for (int box = 0; box < kCells; ++box) degree[box] = static_cast<std::int8_t>(pos_.Degree(box));
+  std::array<bool, kLines> drawn{};
+  int safeMoves = 0;
+  for (int line = 0; line < kLines; ++line) {
+    drawn[line] = pos_.Drawn(line);
+    if (drawn[line]) continue;
+    const LineEnds e = kLineEnds[line];
+    if (degree[e.a] >= 3 && degree[e.b] >= 3) {
+      --degree[e.a];
+      --degree[e.b];
+      drawn[line] = true;
+      ++safeMoves;
+    }
+  }
+  std::array<bool, kCells> seen{};
+  std::vector<Component> components;
+  int junctions = 0;
+  for (int box = 0; box < kCells; ++box) {
+    if (degree[box] >= 3) ++junctions;
+    if (degree[box] != 2 || seen[box]) continue;
+    const Segment s = Walk(box, degree.data(), [&drawn](int l) { return drawn[l]; }, seen);
+    components.push_back({s.loop, s.length});
+  }
+  if (components.empty()) return safeMoves % 2 == 0 ? -junctions : junctions;
+  // A box where chains meet falls to whoever takes the chains around it:
+  // counted with the longest chain.
+  auto longest = std::max_element(components.begin(), components.end(),
+                                  [](const Component& a, const Component& b) {
+                                    return a.loop != b.loop ? a.loop : a.length < b.length;
+                                  });
+  if (junctions > 0) {
+    longest->loop = false;
+    longest->length += junctions;
+  }
+  const int opener = OpenerValue(std::move(components));
+  return safeMoves % 2 == 0 ? opener : -opener;
+}
+
+bool Search::TimeUp() {
+  if (timedOut_) return true;
+  if (++nodes_ > nodeLimit_) timedOut_ = true;
+  if ((nodes_ & 15) == 0 && deadline_ != kNoDeadline && Clock::now() >= deadline_)
+    timedOut_ = true;
+  return timedOut_;
+}
+
+int Search::Negamax(int depth, int alpha, int beta) {
+  if (pos_.LinesLeft() == 0) return 0;
+  if (TimeUp()) return 0;
+
+  Entry& slot = Table()[pos_.Hash() & (kTableSize - 1)];
+  int hint = -1;
+  if (slot.key == pos_.Hash() && slot.bound != kEmpty) {
+    hint = slot.line == 255 ? -1 : slot.line;
+    // A search at least as deep as the lines left used no estimate.
+    if (slot.depth >= depth || slot.depth >= pos_.LinesLeft()) {
+      const int v = slot.value;
+      if (slot.bound == kExact) return v;
+      if (slot.bound == kLower) alpha = std::max(alpha, v);
+      if (slot.bound == kUpper) beta = std::min(beta, v);
+      if (alpha >= beta) return v;
+    }
+  }
+
+  // At the horizon the captures on offer are still played out.
+  if (depth <= 0 && !CanTake()) {
+    ++estimates_;
+    return Estimate();
+  }
+  std::vector<int> moves = Moves();
+  if (hint >= 0) {
+    auto it = std::find(moves.begin(), moves.end(), hint);
+    if (it != moves.end()) std::rotate(moves.begin(), it, it + 1);
+  }
+
+  const int alphaIn = alpha;
+  int best = -kInfinity, bestLine = moves.front();
+  for (int line : moves) {
+    const int taken = pos_.Draw(line);
+    const int v = taken > 0 ? taken + Negamax(depth, alpha - taken, beta - taken)
+                            : -Negamax(depth - 1, -beta, -alpha);
+    pos_.Undraw(line);
+    if (timedOut_) return 0;
+    if (v > best) {
+      best = v;
+      bestLine = line;
+    }
+    alpha = std::max(alpha, v);
+    if (alpha >= beta) break;
+  }
+
+  if (depth >= slot.depth || slot.key != pos_.Hash()) {
+    slot.key = pos_.Hash();
+    slot.value = static_cast<std::int16_t>(best);
+    slot.depth = static_cast<std::uint8_t>(std::min(depth, kSolveDepth));
+    slot.bound = best <= alphaIn ? kUpper : best >= beta ? kLower : kExact;
+    slot.line = static_cast<std::uint8_t>(bestLine);
+  }
+  return best;
+}
+
+Search::Result Search::Root(const std::vector<int>& lines, int depth) {
+  Result r;
+  estimates_ = 0;
+  int alpha = -kInfinity;
+  for (int line : lines) {
+    const int taken = pos_.Draw(line);
+    const int v = taken > 0 ? taken + Negamax(depth, alpha - taken, kInfinity - taken)
+                            : -Negamax(depth - 1, -kInfinity, -alpha);
+    pos_.Undraw(line);
+    if (timedOut_) return r;
+    if (r.line < 0 || v > r.value) {
+      r.line = line;
+      r.value = v;
+      alpha = v;
+    }
+  }
+  r.finished = true;
+  r.exact = estimates_ == 0;
+  return r;
+}
+
+int Search::Solve() {
+  estimates_ = 0;
+  return Negamax(kSolveDepth, -kInfinity, kInfinity);
+}
+
+}  // namespace sq::expert

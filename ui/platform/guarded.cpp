@@ -1,0 +1,34 @@
+#include "ui/platform/guarded.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace sq {
+namespace {
+ErrorHook& Hook() {
+  static ErrorHook hook;
+  return hook;
+}
+}  // namespace
+
+void SetErrorHook(ErrorHook hook) { Hook() = std::move(hook); }
+
+void ReportError(const QString& text) {
+  if (Hook()) {
+    Hook()(text);
+    return;
+  }
+  QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Squarrel"), text);
+}
+
+QString ErrorText(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("Unknown error");
+  }
+}
+
+}  // namespace sq

@@ -1,0 +1,112 @@
+#include "ui/widgets/board_overlay.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPolygon>
+
+#include "core/board.h"
+
+namespace {
+
+constexpr int kLineWidth = 6;  // centred on the side, 3 pixels in each box
+constexpr int kLineInset = 5;  // the dots at the corners stay visible
+constexpr int kFrameInset = 6;
+constexpr int kFrameWidth = 2;
+
+// The arrow inside the frame, its point towards the side, as the mouse
+// cursor of the boxes shows it.
+QPolygon Arrow(const QRect& box, int side) {
+  const QPoint c = box.center();
+  const int near = kFrameInset + kFrameWidth + 2;  // from the side, inside the frame
+  const int length = 8, half = 6;
+  switch (side) {
+    case sq::SideLeft: {
+      const int tip = box.left() + near;
+      return QPolygon({QPoint(tip, c.y()), QPoint(tip + length, c.y() - half),
+                       QPoint(tip + length, c.y() + half)});
+    }
+    case sq::SideTop: {
+      const int tip = box.top() + near;
+      return QPolygon({QPoint(c.x(), tip), QPoint(c.x() + half, tip + length),
+                       QPoint(c.x() - half, tip + length)});
+    }
+    case sq::SideRight: {
+      const int tip = box.right() - near;
+      return QPolygon({QPoint(tip, c.y()), QPoint(tip - length, c.y() + half),
+                       QPoint(tip - length, c.y() - half)});
+    }
+    case sq::SideBottom: {
+      const int tip = box.bottom() - near;
+      return QPolygon({QPoint(c.x(), tip), QPoint(c.x() - half, tip - length),
+                       QPoint(c.x() + half, tip - length)});
+    }
+    default: return {};
+  }
+}
+
+// A rectangle's rim, `width` pixels inwards, from flat bars: every scale
+// gives the same edges.
+void Ring(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
+  painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
+  painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
+  painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), colour);
+  painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
+}
+
+}  // namespace
+
+BoardOverlay::BoardOverlay(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+QRect BoardOverlay::LineRect(const sq::BoardLine& line) {
+  const QRect box = BoxRect(line.x, line.y);
+  const int half = kLineWidth / 2;
+  const int along = kBox - 2 * kLineInset;
+  switch (line.side) {
+    case sq::SideLeft: return {box.left() - half, box.top() + kLineInset, kLineWidth, along};
+    case sq::SideTop: return {box.left() + kLineInset, box.top() - half, along, kLineWidth};
+    case sq::SideRight: return {box.left() + kBox - half, box.top() + kLineInset, kLineWidth, along};
+    case sq::SideBottom: return {box.left() + kLineInset, box.top() + kBox - half, along, kLineWidth};
+    default: return {};
+  }
+}
+
+void BoardOverlay::setLines(const std::vector<sq::BoardLine>& lines) {
+  if (lines == lines_) return;
+  // Only the marks that come and go are repainted.
+  for (const sq::BoardLine& line : lines_) update(LineRect(line));
+  lines_ = lines;
+  for (const sq::BoardLine& line : lines_) update(LineRect(line));
+}
+
+void BoardOverlay::setFrame(std::optional<Frame> frame) {
+  if (frame == frame_) return;
+  if (frame_) update(BoxRect(frame_->x, frame_->y));
+  frame_ = frame;
+  if (frame_) update(BoxRect(frame_->x, frame_->y));
+}
+
+void BoardOverlay::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+  for (const sq::BoardLine& line : lines_) {
+    const QRect mark = LineRect(line);
+    if (event->region().intersects(mark)) painter.fillRect(mark, QColor(kLineColour));
+  }
+  if (frame_) {
+    const QRect box = BoxRect(frame_->x, frame_->y);
+    if (!event->region().intersects(box)) return;
+    const QColor shade(kShadeColour);
+    const QRect frame = box.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset);
+    // The frame with a thin shade outside and inside it.
+    Ring(painter, frame.adjusted(-1, -1, 1, 1), 1, shade);
+    Ring(painter, frame, kFrameWidth, QColor(kFrameColour));
+    Ring(painter, frame.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth), 1, shade);
+    painter.setPen(QPen(shade, 1));
+    painter.setBrush(QColor(kFrameColour));
+    painter.drawPolygon(Arrow(box, frame_->side));
+  }
+}

@@ -1,0 +1,46 @@
+// A see-through layer over the 81 box pictures: it marks the opponent's last
+// lines and frames the keyboard's box cursor, without touching the pictures
+// under it. Mouse events pass through it to the boxes.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "ui/widgets/move_highlight.h"
+
+class BoardOverlay : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Flat colours, painted without smoothing, so a screenshot can tell them
+  // from every box picture.
+  static constexpr QRgb kLineColour = 0xffff30c8;   // hot pink
+  static constexpr QRgb kFrameColour = 0xffffa000;  // amber
+  // Edges the frame and its arrow, so they read on the taken boxes too.
+  static constexpr QRgb kShadeColour = 0xff140800;  // near black
+  static constexpr int kBox = 40;                   // a box is 40 by 40
+
+  // Covers the board; the parent places it and shows it.
+  explicit BoardOverlay(QWidget* parent);
+
+  void setLines(const std::vector<sq::BoardLine>& lines);
+  // The framed box and the side its arrow points at; nullopt hides the frame.
+  struct Frame {
+    int x = 0, y = 0, side = 0;
+    friend bool operator==(const Frame&, const Frame&) = default;
+  };
+  void setFrame(std::optional<Frame> frame);
+
+  // Where a line's mark lies, in this widget's coordinates.
+  static QRect LineRect(const sq::BoardLine& line);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  static QRect BoxRect(int x, int y) { return {x * kBox, y * kBox, kBox, kBox}; }
+  std::vector<sq::BoardLine> lines_;
+  std::optional<Frame> frame_;
+};

@@ -1,0 +1,69 @@
+#include "ui/widgets/screen_cursors.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
+#include <map>
+#include <stdexcept>
+
+#include "ui/platform/program_resources.h"
+
+namespace sq {
+namespace {
+
+std::map<int, QCursor>& Registry() {
+  static std::map<int, QCursor> registry;
+  return registry;
+}
+
+// The cursors hold pixmaps, which must go before the application does.
+void ClearRegistry() { Registry().clear(); }
+
+struct CursorResource {
+  int number;
+  const char* path;
+};
+
+constexpr CursorResource kCursors[] = {
+    {crLevo, ":/cursors/levo.png"},   {crDesno, ":/cursors/desno.png"},
+    {crGore, ":/cursors/gore.png"},   {crDole, ":/cursors/dole.png"},
+    {crShowCursor, ":/cursors/showcursor.png"},
+};
+
+}  // namespace
+
+QPoint CursorHotSpot(const QImage& picture) {
+  const QStringList parts = picture.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));
+  if (parts.size() != 2) return {0, 0};
+  bool okX = false, okY = false;
+  const int x = parts[0].trimmed().toInt(&okX);
+  const int y = parts[1].trimmed().toInt(&okY);
+  if (!okX || !okY) return {0, 0};
+  return {x, y};
+}
+
+void InstallScreenCursors() {
+  static const bool clearAtExit = [] {
+    qAddPostRoutine(ClearRegistry);
+    return true;
+  }();
+  (void)clearAtExit;
+  for (const CursorResource& resource : kCursors) {
+    const QString path = QString::fromLatin1(resource.path);
+    const QImage picture = ReadPng(path);
+    if (picture.isNull()) {
+      throw std::runtime_error(
+          QStringLiteral("Cannot load cursor \"%1\"").arg(path).toStdString());
+    }
+    const QPoint hot = CursorHotSpot(picture);
+    Registry().insert_or_assign(resource.number,
+                                QCursor(QPixmap::fromImage(picture), hot.x(), hot.y()));
+  }
+}
+
+const QCursor* ScreenCursor(int number) {
+  const auto found = Registry().find(number);
+  return found == Registry().end() ? nullptr : &found->second;
+}
+
+}  // namespace sq

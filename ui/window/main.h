@@ -1,0 +1,241 @@
+// The main window: the skin, the buttons, the board's 81 cells, the scores and
+// the two option switches. It owns the game and shows it (sq::GameView).
+//
+// The handlers are split over files by subject:
+//   main.cpp          window, start-up, closing, moving, help, exit, keys
+//   main_layout.cpp   building the controls
+//   main_view.cpp     the sq::GameView side (sounds, box pictures, scores)
+//   main_options.cpp  hints and sounds, sq.ini
+//   main_board.cpp    the board, new game, undo          (turn-flow work)
+//   main_files.cpp    load, save, command line, file type (persistence work)
+//   main_top10.cpp    the top-ten table                  (persistence work)
+//   main_net.cpp      the network transport              (network work)
+//   main_marks.cpp    the opponent's lines marked, keyboard play on the board
+//   main_access.cpp   names of the controls for screen readers
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/game_view.h"
+#include "persist/game_record.h"
+#include "persist/top10_table.h"
+#include "ui/dialogs/dialog_on_demand.h"
+#include "ui/widgets/box_cursor.h"
+#include "ui/widgets/glint_image.h"
+#include "ui/widgets/move_highlight.h"
+#include "ui/widgets/picture.h"
+
+class BoardOverlay;
+class QFileDialog;
+class QLabel;
+class QKeyEvent;
+class TForm2;
+class TForm3;
+class TForm4;
+namespace sq {
+class SoundOnDemand;
+}  // namespace sq
+namespace sq::net {
+class Transport;
+struct Message;
+}  // namespace sq::net
+
+class TForm1 : public QWidget, public sq::GameView {
+  Q_OBJECT
+
+ public:
+  // Builds the window and its cells; the three dialogs (TForm2, TForm3,
+  // TForm4), each owned by this window, are built at their first use.
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // --- program-wide state ---------------------------------------------------
+  sq::Game game;
+  sq::Byte HintsOn = 0;
+  sq::Byte SoundOn = 0;
+  // Answer of the last picture question or new-game dialog (1 = yes/OK);
+  // TForm2 and TForm4 set it.
+  sq::Byte ModalYes = 0;
+
+  // --- controls, back to front ----------------------------------------------
+  Picture* imgGore = nullptr;
+  Picture* Image2 = nullptr;
+  QLabel* Label3 = nullptr;
+  Picture* imgMain = nullptr;
+  TGlintImage* imgNew = nullptr;
+  TGlintImage* imgHelp = nullptr;
+  TGlintImage* imgTop10 = nullptr;
+  TGlintImage* imgUndo = nullptr;
+  TGlintImage* imgExit = nullptr;
+  TGlintImage* imgLoad = nullptr;
+  TGlintImage* imgSave = nullptr;
+  QLabel* Label1 = nullptr;
+  TGlintImage* imgClose = nullptr;
+  TGlintImage* imgMinimize = nullptr;
+  Picture* imgDole = nullptr;
+  Picture* imgLevo = nullptr;
+  Picture* imgDesno = nullptr;
+  Picture* imgMyImage = nullptr;
+  Picture* imgHisImage = nullptr;
+  QLabel* lblMyScore = nullptr;
+  QLabel* lblHisScore = nullptr;
+  Picture* imgHint = nullptr;
+  Picture* imgSound = nullptr;
+  // Same index as Board: box (x, y) at x*9 + y. Null after closing.
+  std::array<Picture*, sq::kCells> CellImages{};
+  QTimer Timer1;  // 1000 ms, disabled at start; network play
+
+  // Made at their first use.
+  DialogOnDemand<TForm2> Form2{this};  // picture message dialog
+  DialogOnDemand<TForm3> Form3{this};  // top-ten dialog
+  DialogOnDemand<TForm4> Form4{this};  // new-game dialog
+
+  // --- sq::GameView (main_view.cpp; GameOver in main_top10.cpp) -------------
+  void PlayWAV(const std::string& path) override;
+  void LoadBoxPicture(int index, const std::string& path) override;
+  void SetScoreCaptions(const std::string& my, const std::string& his) override;
+  std::string MyScoreCaption() const override;
+  std::string HisScoreCaption() const override;
+  void Announce(const std::string& picturePath) override;
+  void GameOver() override;
+  // An accepted local line of a network game: sends LastMove (main_board.cpp).
+  void LocalLineAccepted() override;
+
+  // Shows TForm2 with the picture images/<name>.jpg, as a question (no
+  // button shown, yes at 122) or an announcement (yes alone at 155).
+  void AskQuestion(const std::string& picturePath);
+
+  // --- this window (main.cpp) ------------------------------------------------
+  void FormCreate();    // builds the 81 cells
+  void FormActivate();  // the start-up sequence; runs at the first showing only
+  void FormClose();     // sound stopped, network closed, options written, cells freed
+  // Drags the window; globalPos is where the button went down.
+  void FormMouseDown(Qt::MouseButton button, QPointF globalPos);
+  void imgExitClick();
+  void imgMinimizeClick();
+  void imgHelpClick();
+  // The keyboard shortcuts; true when the key was one of them.
+  bool FormKeyPress(QKeyEvent* event);
+  bool StartupDone() const { return startupDone_; }
+
+  // --- options (main_options.cpp) --------------------------------------------
+  void ReadINI();
+  void WriteINI();
+  void SrediHintovi();
+  void imgHintClick();
+  void imgSoundClick();
+
+  // --- board, new game, undo (main_board.cpp) --------------------------------
+  void imgMainMouseMove(Picture* sender);
+  void imgMainMouseDown(Picture* sender, Qt::MouseButton button);
+  void imgMainClick(Picture* sender);
+  void imgNewClick();
+  void NovaIgra();
+  void imgUndoClick();
+
+  // --- the opponent's lines and keyboard play (main_marks.cpp) --------------
+  // The two visual aids, from sq.ini; the keys work with the frame off.
+  bool HighlightOn = true;
+  bool BoxFrameOn = true;
+  // The opponent's lines since the player's last accepted line.
+  sq::MoveHighlight Highlight;
+  sq::BoxCursor KeyCursor;
+  BoardOverlay* boardOverlay = nullptr;  // over the 81 boxes
+  void LineDrawn(int x, int y, int side, int who) override;
+  // A new game, a load or an undo: the marks go.
+  void ClearHighlight();
+  // Arrows, Space and Enter on the board; true when the key was one of them.
+  bool BoardKeyPress(QKeyEvent* event);
+  // The pointer over a box takes the keyboard's box cursor along.
+  void BoxCursorFollows(Picture* sender);
+  void RefreshBoardOverlay();
+
+  // --- game files and the file type (main_files.cpp) -------------------------
+  // Every save and load goes through this record; a save leaves bytes 91..99
+  // as the last load put them.
+  sq::GameRecord GameBuffer{};
+  // Set while a game file named on the command line is pending.
+  sq::Byte FromCommandLine = 0;
+  // The load and save dialogs, made at their first use.
+  QFileDialog* OpenDialog1 = nullptr;
+  QFileDialog* SaveDialog1 = nullptr;
+  void imgLoadClick();
+  void imgSaveClick();
+  void AppStart();
+  void RegisterGameFileType();  // the start-up's RegisterFileType call
+  // Makes the record in GameBuffer the running game.
+  void ApplyGameBuffer();
+
+  // --- top ten (main_top10.cpp) ----------------------------------------------
+  // Name of rank 1, score of rank 1, ..., as the file holds them.
+  sq::Top10Table Top10{};
+  void VcitajTop10();
+  void CreateTop10();
+  void imgTop10Click();
+
+  // --- network transport (main_net.cpp) --------------------------------------
+  void StartNetworkTransport();
+  void SendLastMove();
+  void CloseNetwork();
+  void Timer1Timer();
+  void ClientSocketConnect();                     // connecting side: connected
+  void ClientSocketError(const QString& reason);  // connecting side: it failed
+  void ClientSocketRead();                        // connecting side: bytes arrived
+  void ServerSocketClientConnect();               // waiting side: a peer joined
+  void ServerSocketClientRead();                  // waiting side: bytes arrived
+  void ServerSocketClientDisconnect();            // the peer's connection closed
+  // Loads the network module at its first use; throws when it cannot.
+  sq::net::Transport* NetworkLink();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildLayout();  // main_layout.cpp
+  void NameControls();          // main_access.cpp
+  void DescribeSwitches();      // their state, after every change
+  // The buttons' hover faces, which the first paint does not show: the
+  // start-up sequence loads them (main_layout.cpp).
+  void LoadHoverFaces();
+  void ConnectHandlers();
+  void CenterOnScreen();
+  void QueueActivation();
+
+  // With sounds on, makes the player ready once the events waiting now are
+  // handled (main_view.cpp).
+  void PrepareSoundSoon();
+  std::unique_ptr<sq::SoundOnDemand> sound_;  // loads the sound module at the first sound
+  bool activationQueued_ = false;
+  bool startupDone_ = false;
+  bool closed_ = false;
+  bool reportedShown_ = false;
+  // Moving the window ourselves where the platform refuses a system move.
+  bool dragging_ = false;
+  QPoint dragOffset_;
+
+  // Network play (main_net.cpp).
+  void ConnectedTo(const QString& hostName, unsigned serial);
+  void ReadPeerMessages();
+  bool HandlePeerMessage(const sq::net::Message& message);
+  void RejectPeer(const std::string& why);
+  // Goes on with what waited for the player's dialogs to close.
+  void AfterPlayerDialog();
+  std::vector<std::function<void()>> afterPlayerDialog_;  // connections made meanwhile
+  std::unique_ptr<sq::net::Transport> netLink_;
+  int netBusy_ = 0;         // the peer's messages wait while this is above 0
+  bool netGameOn_ = false;  // a game has started on the open connection
+  unsigned netSerial_ = 0;  // counts connections, so a late lookup is dropped
+};

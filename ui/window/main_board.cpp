@@ -1,0 +1,136 @@
+// The board's mouse handling, new game and undo.
+#include <QLabel>
+#include <stdexcept>
+
+#include "ui/dialogs/dialog.h"
+#include "ui/dialogs/newgame.h"
+#include "ui/widgets/screen_cursors.h"
+#include "ui/window/main.h"
+
+namespace {
+
+// A quarter turn clockwise: left, up, right, down, left again.
+int NextCursor(int cursor) {
+  switch (cursor) {
+    case sq::crLevo: return sq::crGore;
+    case sq::crGore: return sq::crDesno;
+    case sq::crDesno: return sq::crDole;
+    case sq::crDole: return sq::crLevo;
+    default: return 0;
+  }
+}
+
+// Timer1 runs only in a network game; enabling a running timer leaves its
+// tick where it was.
+void FollowNetworkGame(QTimer& timer, sq::Byte networkGame) {
+  if (networkGame == 0) {
+    timer.stop();
+  } else if (!timer.isActive()) {
+    timer.start();
+  }
+}
+
+}  // namespace
+
+void TForm1::imgMainMouseMove(Picture* sender) {
+  Label3->setText(QString::number(sender->Tag));
+  BoxCursorFollows(sender);
+}
+
+void TForm1::imgMainMouseDown(Picture* sender, Qt::MouseButton button) {
+  if (button != Qt::RightButton) return;
+  const int next = NextCursor(sender->cursorNumber());
+  if (next == 0) return;
+  for (Picture* cell : CellImages) {
+    if (cell) cell->setCursorNumber(next);
+  }
+  RefreshBoardOverlay();  // the keyboard's frame shows the same arrow
+}
+
+void TForm1::imgMainClick(Picture* sender) {
+  // The turn rule comes before the test that a game is running.
+  if (game.ClickOutOfTurn()) {
+    game.Greska();
+    return;
+  }
+  if (game.GameStarted == 0) return;
+
+  bool ok = false;
+  const int tag = Label3->text().toInt(&ok);
+  if (!ok) {
+    throw std::invalid_argument("'" + Label3->text().toStdString() +
+                                "' is not a valid integer value");
+  }
+  const int side = sq::SideOfCursor(sender->cursorNumber());
+  // The help picture over the board: the click has no effect.
+  if (side == 0) return;
+
+  imgUndo->setEnabled(true);
+  // Copies the board for undo, draws the line and lets the computer answer,
+  // all before this click returns (the end of the game included).
+  game.HumanMove(tag % sq::kSize, tag / sq::kSize, side);
+}
+
+void TForm1::LocalLineAccepted() { SendLastMove(); }
+
+void TForm1::imgNewClick() {
+  PlayWAV(game.SoundPath("squarrel"));
+  bool dialogShown = false;
+  try {
+    AskQuestion(game.ImagePath("newgame"));
+    if (ModalYes == 1) {
+      dialogShown = true;
+      Form4->exec();
+    }
+    if (ModalYes == 1 && game.NetworkGame == 0) NovaIgra();
+  } catch (...) {
+    // The timer follows the opponent chosen even when starting the game failed.
+    FollowNetworkGame(Timer1, game.NetworkGame);
+    throw;
+  }
+  FollowNetworkGame(Timer1, game.NetworkGame);
+
+  // The connection follows the opponent chosen in the dialog; a no to the
+  // question leaves it alone. A network game starts once the peers meet.
+  if (!dialogShown) return;
+  if (game.NetworkGame == 1) {
+    StartNetworkTransport();
+  } else {
+    CloseNetwork();
+  }
+}
+
+void TForm1::NovaIgra() {
+  // Against the computer a fresh draw decides who begins; in a network game
+  // the connection has set FirstPlayer already.
+  if (game.NetworkGame == 0) game.FirstPlayer = game.DrawFirstPlayer();
+  Announce(game.ImagePath(game.FirstMoverPicture()));
+
+  ClearHighlight();
+  // The boxes in front again, also when the help picture covered them.
+  imgMain->clearImage();
+  imgMain->lower();
+
+  game.PopolniPocetnaSostojbaNaMatrica();
+  game.IscrtajSostojbaNaMatrica();
+  game.MyScore = 0;
+  game.HisScore = 0;
+  imgMyImage->show();
+  imgHisImage->show();
+  lblMyScore->show();
+  lblHisScore->show();
+  game.GameStarted = 1;
+  game.HelpShown = 0;
+  game.IspisiRezultat();
+
+  if (game.FirstPlayer == 1 && game.NetworkGame == 0) game.ComputerLoop();
+}
+
+void TForm1::imgUndoClick() {
+  PlayWAV(game.SoundPath("squarrel"));
+  if (game.NetworkGame != 0) return;
+  ClearHighlight();
+  game.Board = game.UndoBoard;
+  game.IscrtajSostojbaNaMatrica();
+  game.IspisiRezultat();
+}

@@ -1,0 +1,114 @@
+// The controls of the main window, back to front, as the layout places them.
+#include <QLabel>
+#include <utility>
+
+#include "ui/platform/installed_font.h"
+#include "ui/window/layout_pictures.h"
+#include "ui/window/main.h"
+
+namespace {
+
+// A hover button showing resource "<name>.jpg"; its hover face comes later
+// (LoadHoverFaces).
+TGlintImage* NewButton(QWidget* parent, int left, int top, int width, int height,
+                       const char* name, const char* hint) {
+  auto* button = new TGlintImage(parent);
+  button->setGeometry(left, top, width, height);
+  sq::LoadLayoutPicture(button, (QByteArray(":/main/") + name + ".jpg").constData());
+  if (hint) button->setHint(QString::fromLatin1(hint));
+  return button;
+}
+
+QFont LabelFont(const QStringList& families, int pixelSize) {
+  QFont font;
+  font.setFamilies(sq::InstalledFamilies(families));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setBold(true);
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+QLabel* NewScoreLabel(QWidget* parent, int left, int top, const char* caption,
+                      const QColor& colour) {
+  auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  label->setFont(LabelFont({"Courier New", "Liberation Mono", "Nimbus Mono PS", "DejaVu Sans Mono",
+                            "monospace"},
+                           48));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  label->setAutoFillBackground(false);
+  label->move(left, top);
+  label->adjustSize();
+  label->hide();
+  return label;
+}
+
+}  // namespace
+
+void TForm1::BuildLayout() {
+  imgGore = sq::NewPicture(this, 0, 0, 575, 4, ":/main/gore.jpg");
+  Image2 = sq::NewPicture(this, 8, 4, 247, 46, ":/main/title.jpg");
+
+  Label3 = new QLabel(QStringLiteral("Label3"), this);
+  Label3->setGeometry(24, 48, 32, 13);
+  Label3->hide();
+
+  imgMain = sq::NewPicture(this, 8, 48, 360, 360, ":/main/start.jpg");
+
+  imgNew = NewButton(this, 384, 48, 85, 85, "new", "Click here to start a new game");
+  imgHelp = NewButton(this, 480, 232, 85, 85, "help",
+                      "HELP! I don't know anything!\r\n      Click here to go back.");
+  imgTop10 = NewButton(this, 384, 232, 85, 85, "top10", "See Top Ten players...");
+  imgUndo = NewButton(this, 480, 48, 85, 85, "undo",
+                      "If you made a wrong move,\r\n   click here to delete it.");
+  imgUndo->setEnabled(false);
+  imgExit = NewButton(this, 389, 323, 167, 74, "exit",
+                      "             Watch out!\r\nAre you quiting this nice game? :)");
+  imgLoad = NewButton(this, 384, 140, 85, 85, "load",
+                      "Load a previously saved game\r\nor load a ready-made scenario!");
+  imgSave = NewButton(this, 480, 140, 85, 85, "save", "Save a game for future playing.");
+
+  Label1 = new QLabel(QStringLiteral("v1.0"), this);
+  Label1->setGeometry(260, 21, 34, 20);
+  Label1->setFont(LabelFont({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Nimbus Sans",
+                           "DejaVu Sans", "sans-serif"}, 16));
+  {
+    QPalette palette = Label1->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    Label1->setPalette(palette);
+  }
+  // A press on the version label must not reach the window and move it.
+  Label1->setAttribute(Qt::WA_NoMousePropagation);
+
+  imgClose = NewButton(this, 531, 5, 30, 30, "close", nullptr);
+  imgMinimize = NewButton(this, 495, 5, 30, 30, "minimize", nullptr);
+
+  imgDole = sq::NewPicture(this, 0, 452, 575, 4, ":/main/dole.jpg");
+  imgLevo = sq::NewPicture(this, 0, 4, 4, 448, ":/main/levo.jpg");
+  imgDesno = sq::NewPicture(this, 571, 4, 4, 452, ":/main/desno.jpg");
+
+  imgMyImage = sq::NewPicture(this, 8, 410, 40, 40, ":/main/my_mark.jpg");
+  imgMyImage->hide();
+  imgHisImage = sq::NewPicture(this, 189, 410, 40, 40, ":/main/his_mark.jpg");
+  imgHisImage->hide();
+  lblMyScore = NewScoreLabel(this, 56, 408, "0", QColor(255, 255, 0));
+  lblHisScore = NewScoreLabel(this, 237, 408, "0000", QColor(0, 255, 0));
+
+  // The switch pictures come from images/ when the options are read.
+  imgHint = sq::NewPicture(this, 403, 398, 66, 49, nullptr);
+  imgHint->setHint(QStringLiteral("Turn hints on/off"));
+  imgSound = sq::NewPicture(this, 480, 398, 66, 49, nullptr);
+  imgSound->setHint(QStringLiteral("Turn sounds on/off"));
+}
+
+void TForm1::LoadHoverFaces() {
+  const std::pair<TGlintImage*, const char*> faces[] = {
+      {imgNew, "new"},   {imgHelp, "help"}, {imgTop10, "top10"},
+      {imgUndo, "undo"}, {imgExit, "exit"}, {imgLoad, "load"},
+      {imgSave, "save"}, {imgClose, "close"}, {imgMinimize, "minimize"},
+  };
+  for (const auto& [button, name] : faces) {
+    sq::LoadHoverFace(button, (QByteArray(":/main/") + name + "_over.jpg").constData());
+  }
+}

@@ -1,0 +1,81 @@
+// The hints and sounds options, the expert computer, and their file, sq.ini.
+#include <exception>
+
+#include "persist/data_paths.h"
+#include "ui/platform/jpeg_loader.h"
+#include "ui/platform/options_file.h"
+#include "ui/window/main.h"
+
+namespace {
+QString OptionsPath(const sq::Game& game) {
+  return sq::OptionsFilePath(QString::fromStdString(game.AppPath));
+}
+}  // namespace
+
+void TForm1::ReadINI() {
+  const sq::Options options = sq::ReadOptionsFile(OptionsPath(game));
+  HintsOn = options.hints ? 1 : 0;
+  SoundOn = options.sound ? 1 : 0;
+  game.ExpertOn = options.expert ? 1 : 0;
+  HighlightOn = options.highlightLast;
+  BoxFrameOn = options.boxCursor;
+  RefreshBoardOverlay();
+  DescribeSwitches();
+  imgSound->setImage(sq::LoadJpeg(game.ImagePath(SoundOn ? "soundon" : "soundoff")));
+  imgHint->setImage(sq::LoadJpeg(game.ImagePath(HintsOn ? "hintson" : "hintsoff")));
+  SrediHintovi();
+}
+
+void TForm1::WriteINI() {
+  sq::WriteOptionsFile(OptionsPath(game), sq::Options{HintsOn != 0, SoundOn != 0, game.ExpertOn != 0});
+}
+
+void TForm1::SrediHintovi() {
+  for (Picture* control : {static_cast<Picture*>(imgNew), static_cast<Picture*>(imgUndo),
+                           static_cast<Picture*>(imgLoad), static_cast<Picture*>(imgSave),
+                           static_cast<Picture*>(imgTop10), static_cast<Picture*>(imgHelp),
+                           static_cast<Picture*>(imgExit), imgHint, imgSound}) {
+    control->setShowHint(HintsOn != 0);
+  }
+}
+
+// The switches change even when their click sound cannot play, and report
+// that afterwards: sounds that fail could otherwise never be switched off.
+void TForm1::imgHintClick() {
+  std::exception_ptr soundError;
+  try {
+    PlayWAV(game.SoundPath("squarrel"));
+  } catch (...) {
+    soundError = std::current_exception();
+  }
+  if (HintsOn) {
+    HintsOn = 0;
+    imgHint->setImage(sq::LoadJpeg(game.ImagePath("hintsoff")));
+  } else {
+    HintsOn = 1;
+    imgHint->setImage(sq::LoadJpeg(game.ImagePath("hintson")));
+  }
+  SrediHintovi();
+  DescribeSwitches();
+  if (soundError) std::rethrow_exception(soundError);
+}
+
+void TForm1::imgSoundClick() {
+  // Plays only when sounds were on before this click.
+  std::exception_ptr soundError;
+  try {
+    PlayWAV(game.SoundPath("squarrel"));
+  } catch (...) {
+    soundError = std::current_exception();
+  }
+  if (SoundOn) {
+    SoundOn = 0;
+    imgSound->setImage(sq::LoadJpeg(game.ImagePath("soundoff")));
+  } else {
+    SoundOn = 1;
+    imgSound->setImage(sq::LoadJpeg(game.ImagePath("soundon")));
+    PrepareSoundSoon();
+  }
+  DescribeSwitches();
+  if (soundError) std::rethrow_exception(soundError);
+}

@@ -1,0 +1,44 @@
+// What the game core asks of the window: sounds, box pictures, scores, messages.
+#include <QLabel>
+#include <QTimer>
+#include <stdexcept>
+
+#include "ui/dialogs/dialog.h"
+#include "ui/platform/jpeg_loader.h"
+#include "ui/platform/sound_on_demand.h"
+#include "ui/window/main.h"
+
+void TForm1::PlayWAV(const std::string& path) {
+  if (!SoundOn) return;
+  sound_->Play(QString::fromStdString(path));
+}
+
+void TForm1::PrepareSoundSoon() {
+  QTimer::singleShot(0, this, [this] {
+    if (SoundOn) sound_->Prepare();
+  });
+}
+
+void TForm1::LoadBoxPicture(int index, const std::string& path) {
+  if (index < 0 || index >= sq::kCells || CellImages[index] == nullptr) {
+    throw std::out_of_range("No box picture control " + std::to_string(index));
+  }
+  CellImages[index]->setImage(sq::LoadJpeg(path));
+}
+
+void TForm1::SetScoreCaptions(const std::string& my, const std::string& his) {
+  lblMyScore->setText(QString::fromStdString(my));
+  lblMyScore->adjustSize();
+  lblHisScore->setText(QString::fromStdString(his));
+  lblHisScore->adjustSize();
+}
+
+std::string TForm1::MyScoreCaption() const { return lblMyScore->text().toStdString(); }
+
+std::string TForm1::HisScoreCaption() const { return lblHisScore->text().toStdString(); }
+
+void TForm1::Announce(const std::string& picturePath) {
+  Form2->AskPicture = QString::fromStdString(picturePath);
+  Form2->SetAnnouncementMode();
+  Form2->exec();
+}
