@@ -77,8 +77,8 @@ void TForm1::FormCreate() {
   }
   // Made after the boxes, so it lies over them; the help picture, raised,
   // covers it as it covers the boxes.
-  boardOverlay = new BoardOverlay(this);
-  boardOverlay->setGeometry(8, 48, 40 * sq::kSize, 40 * sq::kSize);
+  boardOverlay_ = new BoardOverlay(this);
+  boardOverlay_->setGeometry(8, 48, 40 * sq::kSize, 40 * sq::kSize);
 }
 
 void TForm1::ConnectHandlers() {

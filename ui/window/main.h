@@ -10,7 +10,8 @@
 //   main_files.cpp    load, save, command line, file type (persistence work)
 //   main_top10.cpp    the top-ten table                  (persistence work)
 //   main_net.cpp      the network transport              (network work)
-//   main_marks.cpp    the opponent's lines marked, keyboard play on the board
+//   main_marks.cpp    the opponent's lines marked on the board
+//   main_keyboard.cpp keyboard play on the board (the box cursor)
 //   main_access.cpp   names of the controls for screen readers
 #pragma once
 
@@ -31,6 +32,7 @@
 #include "ui/widgets/glint_image.h"
 #include "ui/widgets/move_highlight.h"
 #include "ui/widgets/picture.h"
+#include "ui/window/peer_message_hold.h"
 
 class BoardOverlay;
 class QFileDialog;
@@ -140,22 +142,12 @@ class TForm1 : public QWidget, public sq::GameView {
   void NovaIgra();
   void imgUndoClick();
 
-  // --- the opponent's lines and keyboard play (main_marks.cpp) --------------
-  // The two visual aids, from sq.ini; the keys work with the frame off.
+  // --- the opponent's lines (main_marks.cpp) --------------------------------
+  // The marks of the opponent's lines, from sq.ini.
   bool HighlightOn = true;
-  bool BoxFrameOn = true;
-  // The opponent's lines since the player's last accepted line.
-  sq::MoveHighlight Highlight;
-  sq::BoxCursor KeyCursor;
-  BoardOverlay* boardOverlay = nullptr;  // over the 81 boxes
   void LineDrawn(int x, int y, int side, int who) override;
   // A new game, a load or an undo: the marks go.
   void ClearHighlight();
-  // Arrows, Space and Enter on the board; true when the key was one of them.
-  bool BoardKeyPress(QKeyEvent* event);
-  // The pointer over a box takes the keyboard's box cursor along.
-  void BoxCursorFollows(Picture* sender);
-  void RefreshBoardOverlay();
 
   // --- game files and the file type (main_files.cpp) -------------------------
   // Every save and load goes through this record; a save leaves bytes 91..99
@@ -226,6 +218,20 @@ class TForm1 : public QWidget, public sq::GameView {
   bool dragging_ = false;
   QPoint dragOffset_;
 
+  // The opponent's lines and the box cursor over the board (main_marks.cpp,
+  // main_keyboard.cpp). The box cursor's frame is the second visual aid from
+  // sq.ini; the keys work with it off.
+  bool boxCursorOn_ = true;
+  // The opponent's lines since the player's last accepted line.
+  sq::MoveHighlight highlight_;
+  sq::BoxCursor boxCursor_;
+  BoardOverlay* boardOverlay_ = nullptr;  // over the 81 boxes
+  // Arrows, Space and Enter on the board; true when the key was one of them.
+  bool BoardKeyPress(QKeyEvent* event);
+  // The pointer over a box takes the box cursor along.
+  void BoxCursorFollows(Picture* sender);
+  void RefreshBoardOverlay();
+
   // Network play (main_net.cpp).
   void ConnectedTo(const QString& hostName, unsigned serial);
   void ReadPeerMessages();
@@ -233,9 +239,9 @@ class TForm1 : public QWidget, public sq::GameView {
   void RejectPeer(const std::string& why);
   // Goes on with what waited for the player's dialogs to close.
   void AfterPlayerDialog();
-  std::vector<std::function<void()>> afterPlayerDialog_;  // connections made meanwhile
+  bool PlayerDialogOpen() const;
+  sq::PeerMessageHold peerHold_{[this] { return PlayerDialogOpen(); }};
   std::unique_ptr<sq::net::Transport> netLink_;
-  int netBusy_ = 0;         // the peer's messages wait while this is above 0
   bool netGameOn_ = false;  // a game has started on the open connection
   unsigned netSerial_ = 0;  // counts connections, so a late lookup is dropped
 };

@@ -1,117 +1,37 @@
-// The opponent's last lines marked on the board, and play from the keyboard:
-// the arrows move a box cursor, Space turns the direction, Enter draws.
-#include <QKeyEvent>
-#include <QLabel>
-#include <algorithm>
+// The opponent's last lines marked on the board, and the overlay that shows
+// them with the keyboard's box cursor.
+#include <vector>
 
 #include "ui/widgets/board_overlay.h"
 #include "ui/widgets/screen_cursors.h"
 #include "ui/window/main.h"
 
-namespace {
-
-// Puts Label3 back as the pointer left it: a mouse click that follows a
-// key, without moving the mouse, still draws on the box under the pointer.
-class KeepPointedBox {
- public:
-  explicit KeepPointedBox(QLabel* label) : label_(label), text_(label->text()) {}
-  ~KeepPointedBox() { label_->setText(text_); }
-  KeepPointedBox(const KeepPointedBox&) = delete;
-  KeepPointedBox& operator=(const KeepPointedBox&) = delete;
-
- private:
-  QLabel* label_;
-  QString text_;
-};
-
-}  // namespace
-
 void TForm1::LineDrawn(int x, int y, int side, int who) {
   // The player's line ends the opponent's turn that was marked; the
   // opponent's lines gather until the player draws again.
   if (who == 1) {
-    Highlight.Clear();
+    highlight_.Clear();
   } else {
-    Highlight.Add({x, y, side});
+    highlight_.Add({x, y, side});
   }
   RefreshBoardOverlay();
 }
 
 void TForm1::ClearHighlight() {
-  Highlight.Clear();
+  highlight_.Clear();
   RefreshBoardOverlay();
 }
 
 void TForm1::RefreshBoardOverlay() {
-  if (!boardOverlay) return;
+  if (!boardOverlay_) return;
   // Shown or hidden only when an option changes: showing and hiding repaints
   // the whole board.
-  boardOverlay->setVisible(HighlightOn || BoxFrameOn);
-  boardOverlay->setLines(HighlightOn ? Highlight.Lines() : std::vector<sq::BoardLine>{});
+  boardOverlay_->setVisible(HighlightOn || boxCursorOn_);
+  boardOverlay_->setLines(HighlightOn ? highlight_.Lines() : std::vector<sq::BoardLine>{});
   const int side = CellImages[0] ? sq::SideOfCursor(CellImages[0]->cursorNumber()) : 0;
-  if (BoxFrameOn && KeyCursor.Active() && side != 0) {
-    boardOverlay->setFrame(BoardOverlay::Frame{KeyCursor.X(), KeyCursor.Y(), side});
+  if (boxCursorOn_ && boxCursor_.Active() && side != 0) {
+    boardOverlay_->setFrame(BoardOverlay::Frame{boxCursor_.X(), boxCursor_.Y(), side});
   } else {
-    boardOverlay->setFrame(std::nullopt);
+    boardOverlay_->setFrame(std::nullopt);
   }
-}
-
-void TForm1::BoxCursorFollows(Picture* sender) {
-  const auto cell = std::find(CellImages.begin(), CellImages.end(), sender);
-  if (cell == CellImages.end()) return;  // imgMain, the help picture
-  const int index = static_cast<int>(cell - CellImages.begin());
-  KeyCursor.MoveTo(index / sq::kSize, index % sq::kSize);
-  RefreshBoardOverlay();
-}
-
-bool TForm1::BoardKeyPress(QKeyEvent* event) {
-  int dx = 0, dy = 0;
-  switch (event->key()) {
-    case Qt::Key_Left: dx = -1; break;
-    case Qt::Key_Right: dx = 1; break;
-    case Qt::Key_Up: dy = -1; break;
-    case Qt::Key_Down: dy = 1; break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: break;
-    default: return false;
-  }
-  // A held key repeats the moves, but never a draw: an Enter held down on
-  // a dialog must not go on drawing once the dialog has closed.
-  const bool draws = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (draws && event->isAutoRepeat()) return true;
-
-  if (!KeyCursor.Active()) {
-    // The first of these keys only shows the cursor: on the box under the
-    // pointer, else on the centre box.
-    int x = sq::kSize / 2, y = sq::kSize / 2;
-    for (int i = 0; i < sq::kCells; ++i) {
-      if (CellImages[i] && CellImages[i]->underMouse()) {
-        x = i / sq::kSize;
-        y = i % sq::kSize;
-      }
-    }
-    KeyCursor.Activate(x, y);
-    RefreshBoardOverlay();
-    return true;
-  }
-  if (dx != 0 || dy != 0) {
-    KeyCursor.Step(dx, dy);
-    RefreshBoardOverlay();
-    return true;
-  }
-
-  // Space and Enter act on whatever a click in the middle of the box would
-  // reach: the box, or the help picture when it covers the board.
-  const QPoint centre(8 + 40 * KeyCursor.X() + 20, 48 + 40 * KeyCursor.Y() + 20);
-  auto* target = qobject_cast<Picture*>(childAt(centre));
-  if (!target) return true;
-  if (!draws) {
-    imgMainMouseDown(target, Qt::RightButton);
-    return true;
-  }
-  KeepPointedBox keep(Label3);
-  imgMainMouseMove(target);
-  imgMainClick(target);
-  return true;
 }

@@ -24,19 +24,6 @@ namespace {
 // The transport of the network module.
 using NetLink = sq::net::Transport;
 
-// Holds back the peer's messages while a step that may open a dialog runs,
-// and hands over what came meanwhile once it is done.
-class NetBusy {
- public:
-  NetBusy(int& counter) : counter_(counter) { ++counter_; }
-  ~NetBusy() { --counter_; }
-  NetBusy(const NetBusy&) = delete;
-  NetBusy& operator=(const NetBusy&) = delete;
-
- private:
-  int& counter_;
-};
-
 // While a dialog of the player's is open (a question, the new-game dialog,
 // a file dialog, the top-ten table, an error box) the peer waits: its
 // messages are applied in order once the dialog has closed. The network's
@@ -44,7 +31,7 @@ class NetBusy {
 // they hold nothing up that is not held already.
 // A dialog counts when it belongs to `form` or to no window at all (an
 // error box with nothing active under it).
-bool PlayerDialogOpen(const QWidget* form) {
+bool PlayerDialogOpenOver(const QWidget* form) {
   const QWidget* dialog = QApplication::activeModalWidget();
   if (!dialog || !dialog->parentWidget()) return dialog != nullptr;
   for (const QWidget* w = dialog; w; w = w->parentWidget()) {
@@ -175,28 +162,25 @@ void TForm1::Timer1Timer() {
 
 void TForm1::ClientSocketConnect() {
   // The peer's moves wait until the game has started here.
-  ++netBusy_;
+  peerHold_.Hold();
   const unsigned serial = netSerial_;
   // The reverse lookup runs in the background; the window goes on meanwhile.
   netLink_->LookUpPeerName(this, [this, serial](const QString& hostName) {
-    afterPlayerDialog_.push_back([this, hostName, serial] {
+    peerHold_.Defer([this, hostName, serial] {
       sq::Guarded([&] { ConnectedTo(hostName, serial); });
-      --netBusy_;
+      peerHold_.Release();
       ReadPeerMessages();
     });
     AfterPlayerDialog();
   });
 }
 
+bool TForm1::PlayerDialogOpen() const { return PlayerDialogOpenOver(this); }
+
 void TForm1::AfterPlayerDialog() {
-  if (PlayerDialogOpen(this)) return;  // called again when that one closes
   // A connection made meanwhile starts its game only now, as the peer's
   // messages do.
-  while (!afterPlayerDialog_.empty() && !PlayerDialogOpen(this)) {
-    const std::function<void()> step = std::move(afterPlayerDialog_.front());
-    afterPlayerDialog_.erase(afterPlayerDialog_.begin());
-    step();
-  }
+  peerHold_.RunDeferred();
   ReadPeerMessages();
 }
 
@@ -239,7 +223,7 @@ void TForm1::ServerSocketClientDisconnect() {
 void TForm1::ReadPeerMessages() {
   // The step under way reads on when done; a dialog of the player's, once
   // it has closed.
-  if (netBusy_ > 0 || !netLink_ || PlayerDialogOpen(this)) return;
+  if (!netLink_ || !peerHold_.MayApply()) return;
   // The new-game dialog switches the opponent and the role at once, even
   // before it is confirmed: while they do not fit this connection the
   // messages wait, until the dialog's end closes the connection or keeps it.
@@ -247,7 +231,7 @@ void TForm1::ReadPeerMessages() {
   const bool fits = (role == NetLink::Role::Waiting && game.IWillConnect == 0) ||
                     (role == NetLink::Role::Connecting && game.IWillConnect == 1);
   if (game.NetworkGame != 1 || !fits) return;
-  NetBusy busy(netBusy_);
+  sq::PeerMessageHold::Scope busy(peerHold_);
   while (netLink_) {
     const auto message = netLink_->Next();
     if (!message) break;

@@ -18,7 +18,7 @@ void TForm1::ReadINI() {
   SoundOn = options.sound ? 1 : 0;
   game.ExpertOn = options.expert ? 1 : 0;
   HighlightOn = options.highlightLast;
-  BoxFrameOn = options.boxCursor;
+  boxCursorOn_ = options.boxCursor;
   RefreshBoardOverlay();
   DescribeSwitches();
   imgSound->setImage(sq::LoadJpeg(game.ImagePath(SoundOn ? "soundon" : "soundoff")));
