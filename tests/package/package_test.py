@@ -53,7 +53,7 @@ def build(out):
 
 def lint(out, deb):
     """lintian with every tag shown: an error or a warning fails, the rest is logged."""
-    result = subprocess.run(["lintian", "--info", "--pedantic", "--tag-display-limit", "0", deb],
+    result = subprocess.run(["lintian", "--display-info", "--pedantic", "--tag-display-limit", "0", deb],
                             cwd=out, capture_output=True, text=True)
     tags = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:", "I:", "P:")]
     bad = [line for line in tags if line[:2] in ("E:", "W:")]
