@@ -11,6 +11,7 @@ every way out, so the machine is left as it was found.
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -106,6 +107,8 @@ def main():
     if installed():
         log("SKIP package: squarrel is already installed here; left alone")
         return SKIP
+    # A stopped run still purges the package: SIGTERM goes through the finally below.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     out = tempfile.mkdtemp(prefix="squarrel-deb-")
     keep = False
     started = time.monotonic()

@@ -12,7 +12,7 @@ import time
 
 from e2e_harness import (
     HINT_SWITCH_RECT, MAIN_SIZE, SOUND_SWITCH_RECT, Display, Failure, Pictures, Program, check,
-    isolated_env, read_board, record_to_board, wait_for)
+    isolated_env, log, read_board, record_to_board, wait_for)
 from installed_system import APP_DIR, DESKTOP_ENTRY, MIME_TYPE, desktop_keys
 
 USER = pwd.getpwnam("nobody")
@@ -187,6 +187,33 @@ def game_under(launcher_pid):
     return None
 
 
+def launch_with_xdg_open(world, scenario):
+    """xdg-open started as the user; returns the game it starts, with its
+    main window up. Like Program, it starts again when a fresh Xvfb turned
+    away the game's first connection (it does now and then under load)."""
+    for attempt in range(3):
+        program = Program(world, program=AS_USER[0], args=[*AS_USER[1:], "xdg-open", scenario],
+                          expect_window=False)
+        launcher = program.proc
+
+        def started_game():
+            if launcher.poll() is not None:
+                raise Failure(f"xdg-open ended ({launcher.returncode}): {program.stderr_text()}")
+            return game_under(launcher.pid)
+        try:
+            program.proc = Adopted(wait_for(started_game, "xdg-open to start the game", timeout=30),
+                                   launcher)
+            program.main = program.wait_window(MAIN_SIZE, "the main window", timeout=30)
+            return program
+        except Failure:
+            refused = "could not connect to display" in program.stderr_text()
+            program.stop()
+            if not refused or attempt == 2:
+                raise
+            log(f"the game could not reach {world.display.name}; opening the file again")
+            time.sleep(0.3)
+
+
 def open_with_xdg_open(scenario, start_screen):
     """A fresh user (nothing registered yet) opens a scenario with xdg-open:
     the system-wide file type and menu entry start the game on its position."""
@@ -197,17 +224,7 @@ def open_with_xdg_open(scenario, start_screen):
               f"xdg-mime does not know {scenario} as {MIME_TYPE}")
         check(user_run(world, "xdg-mime", "query", "default", MIME_TYPE) == "squarrel.desktop",
               f"squarrel.desktop is not the default for {MIME_TYPE}")
-        program = Program(world, program=AS_USER[0], args=[*AS_USER[1:], "xdg-open", scenario],
-                          expect_window=False)
-        launcher = program.proc
-
-        def started_game():
-            if launcher.poll() is not None:
-                raise Failure(f"xdg-open ended ({launcher.returncode}): {program.stderr_text()}")
-            return game_under(launcher.pid)
-        pid = wait_for(started_game, "xdg-open to start the game", timeout=30)
-        program.proc = Adopted(pid, launcher)
-        program.main = program.wait_window(MAIN_SIZE, "the main window", timeout=30)
+        program = launch_with_xdg_open(world, scenario)
         program.wait_started()
         check_window_name(program)
         with open(scenario, "rb") as f:
