@@ -2,6 +2,14 @@
 # in bin/, and the desktop entry, icons, MIME type and AppStream metadata.
 include(GNUInstallDirs)
 set(SQUARREL_APP_DIR ${CMAKE_INSTALL_LIBDIR}/squarrel)
+# A Debian package puts a game's link in /usr/games and ships the scalable
+# icon too; a plain install keeps bin/ and the sized icons alone.
+option(SQUARREL_DEBIAN_LAYOUT "Install the link in games/ and the scalable icon, as Debian wants" OFF)
+if(SQUARREL_DEBIAN_LAYOUT)
+  set(SQUARREL_LINK_DIR games)
+else()
+  set(SQUARREL_LINK_DIR ${CMAKE_INSTALL_BINDIR})
+endif()
 
 install(TARGETS squarrel RUNTIME DESTINATION ${SQUARREL_APP_DIR})
 # The sound and network modules, loaded from modules/ beside the program.
@@ -14,7 +22,7 @@ endforeach()
 # bin/squarrel -> ../lib/squarrel/squarrel; the program finds its data through
 # its own resolved path.
 install(CODE "
-  set(bindir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+  set(bindir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${SQUARREL_LINK_DIR}\")
   file(MAKE_DIRECTORY \"\${bindir}\")
   file(RELATIVE_PATH target \"\${bindir}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${SQUARREL_APP_DIR}/squarrel\")
   file(CREATE_LINK \"\${target}\" \"\${bindir}/squarrel\" SYMBOLIC)
@@ -31,3 +39,7 @@ foreach(size 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME squarrel.png)
 endforeach()
+if(SQUARREL_DEBIAN_LAYOUT)
+  install(FILES ${CMAKE_SOURCE_DIR}/ui/resources/icon/squarrel.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+endif()

@@ -11,7 +11,8 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick x11-utils
   pulseaudio pulseaudio-utils sox
   desktop-file-utils xdg-utils shared-mime-info appstream libglib2.0-bin dbus
-  valgrind hyperfine stress-ng fonts-dejavu-core fonts-liberation
+  valgrind hyperfine stress-ng fonts-dejavu-core fonts-liberation ccache
+  debhelper dpkg-dev fakeroot lintian
 )
 
 missing=()

@@ -31,4 +31,9 @@ if [ -x "$root/scripts/fuzz.sh" ]; then
   echo "== short fuzzing runs =="
   "$root/scripts/fuzz.sh" 20
 fi
+echo "== Debian package: built, installed, played and purged =="
+# Skips (77) with its reason when not root: it installs the package.
+package_status=0
+python3 "$root/tests/package/package_test.py" || package_status=$?
+[ "$package_status" -eq 0 ] || [ "$package_status" -eq 77 ]
 echo "All tests passed."
