@@ -42,4 +42,7 @@ endforeach()
 if(SQUARREL_DEBIAN_LAYOUT)
   install(FILES ${CMAKE_SOURCE_DIR}/ui/resources/icon/squarrel.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  # Each user's files in their own folders, root's too (persist/data_paths.h).
+  install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/installed-for-all-users
+          DESTINATION ${SQUARREL_APP_DIR})
 endif()

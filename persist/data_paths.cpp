@@ -18,11 +18,17 @@ QString UserFolder(QStandardPaths::StandardLocation where) {
 QString PlaceFile(const QString& appPath, const QString& name,
                   QStandardPaths::StandardLocation fallback) {
   QFileInfo folder(appPath);
-  if (folder.isDir() && folder.isWritable()) return appPath + "/" + name;
+  if (folder.isDir() && folder.isWritable() && !InstalledForAllUsers(appPath)) {
+    return appPath + "/" + name;
+  }
   return UserFolder(fallback) + "/" + name;
 }
 
 }  // namespace
+
+bool InstalledForAllUsers(const QString& appPath) {
+  return QFileInfo::exists(appPath + "/" + kAllUsersMarker);
+}
 
 QString OptionsFilePath(const QString& appPath) {
   return PlaceFile(appPath, "sq.ini", QStandardPaths::GenericConfigLocation);

@@ -30,6 +30,7 @@ EXPECTED = [
     (f"{APP_DIR}/images/0.jpg", "the box pictures"),
     (f"{APP_DIR}/sounds/standard.wav", "the sounds"),
     (f"{APP_DIR}/scenario/middle-game.sqg", "the scenarios"),
+    (f"{APP_DIR}/installed-for-all-users", "the mark that keeps even root's files out of /usr"),
     (DESKTOP_ENTRY, "the menu entry"),
     (METAINFO, "the AppStream metadata"),
     (MIME_PACKAGE, "the .sqg file type"),
