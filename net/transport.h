@@ -54,4 +54,11 @@ class Transport {
 using NewTransportFunction = Transport* (*)(Transport::Events events);
 inline constexpr char kNewTransportSymbol[] = "squarrel_new_transport";
 
+// The module also exports `int squarrel_transport_version()`, giving the
+// version below as it was built; the program refuses a module of another
+// one. Count it up with every change to Transport, its Events or the function
+// above.
+inline constexpr char kTransportVersionSymbol[] = "squarrel_transport_version";
+inline constexpr int kTransportVersion = 1;
+
 }  // namespace sq::net

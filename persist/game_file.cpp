@@ -6,7 +6,10 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +39,27 @@ int OpenRegularForReading(const QByteArray& path) {
 
 std::string Name(const QByteArray& path) { return path.toStdString(); }
 
+// True when the folder of the file (links followed) takes no new file while
+// the file itself may be written: a read-only folder holding a writable file.
+bool OnlyWritableInPlace(const QByteArray& path) {
+  char* resolved = ::realpath(path.constData(), nullptr);
+  if (!resolved) return false;
+  const std::string file(resolved);
+  std::free(resolved);
+  const std::string folder = file.substr(0, std::max<std::size_t>(file.rfind('/'), 1));
+  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0 &&
+         ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Gives the open file the permission bits of `old`; a file written in place
+// keeps its own. False, with errno, when they cannot be set.
+bool SamePermissions(int fd, const struct stat& old) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
+  if (now.st_dev == old.st_dev && now.st_ino == old.st_ino) return true;
+  return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
 }  // namespace
 
 bool ReadGameFile(const QByteArray& path, GameRecord& record) {
@@ -61,20 +85,34 @@ bool ReadGameFile(const QString& path, GameRecord& record) {
 bool WriteGameFile(const QString& path, const GameRecord& record) {
   // A name that exists must be a regular file: a pipe or a device would be
   // replaced by the rename, a folder cannot be.
-  struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !IsRegular(info)) return false;
+  const QByteArray name = QFile::encodeName(path);
+  struct stat old {};
+  const bool exists = ::stat(name.constData(), &old) == 0;
+  if (exists && !IsRegular(old)) return false;
 
   QSaveFile file(path);
+  // Where no new file can be made beside a file that may be written, the
+  // file itself is written, as saves were before they went through a new
+  // file (a failure there may leave it part-written). Anywhere else a new
+  // file that cannot be made is an error, so that the old file is never
+  // written into.
+  file.setDirectWriteFallback(exists && OnlyWritableInPlace(name));
   if (!file.open(QIODevice::WriteOnly)) return false;
+  const auto fail = [&](const QString& reason) {
+    file.cancelWriting();
+    file.commit();  // removes the new file
+    throw std::runtime_error("Cannot write " + path.toStdString() + ": " + reason.toStdString());
+  };
+  // The new file takes every permission bit of the one it replaces.
+  if (exists && !SamePermissions(file.handle(), old)) fail(QString::fromLocal8Bit(std::strerror(errno)));
+
   const auto* bytes = reinterpret_cast<const char*>(record.data());
   // commit() alone misses a failed flush of the write buffer (Qt 6.4), so
   // the flush is checked first.
-  const bool written = file.write(bytes, kRecordSize) == static_cast<qint64>(kRecordSize) && file.flush();
-  const QString reason = file.errorString();  // before cancelWriting() replaces it
-  if (!written) file.cancelWriting();
-  if (!written || !file.commit())
-    throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
-                             (written ? file.errorString() : reason).toStdString());
+  if (file.write(bytes, kRecordSize) != static_cast<qint64>(kRecordSize) || !file.flush())
+    fail(file.errorString());
+  if (!file.commit())
+    throw std::runtime_error("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
   return true;
 }
 

@@ -20,7 +20,9 @@ bool ReadGameFile(const QByteArray& path, GameRecord& record);
 bool ReadGameFile(const QString& path, GameRecord& record);
 
 // Writes a new file beside the old one and renames it over it, so a failed
-// write leaves the old file (or none). Returns false when the file cannot be
+// write leaves the old file (or none); the new file keeps the old one's
+// permission bits. In a folder where no new file can be made, a file that may
+// be written is written in place. Returns false when the file cannot be
 // created, or the name is held by something other than a regular file once
 // links are followed; a failed write throws std::runtime_error naming the
 // file.

@@ -1,5 +1,5 @@
 // The network module: a NetLink behind the Transport interface, made by the
-// one function the module exports.
+// function the module exports, beside the interface version it was built for.
 #include <QHostAddress>
 #include <QHostInfo>
 #include <utility>
@@ -72,6 +72,7 @@ class LinkTransport final : public Transport {
 }  // namespace
 }  // namespace sq::net
 
+extern "C" Q_DECL_EXPORT int squarrel_transport_version() { return sq::net::kTransportVersion; }
 extern "C" Q_DECL_EXPORT sq::net::Transport* squarrel_new_transport(sq::net::Transport::Events events) {
   return new sq::net::LinkTransport(std::move(events));
 }

@@ -637,6 +637,51 @@ TEST_F(NetWindows, WithoutTheNetworkModuleANetworkGameFailsAndTheNextOneTriesAga
   EXPECT_EQ(form.NetworkLink()->ListeningPort(), port);
 }
 
+// A network module of another interface version, or one whose factory makes
+// nothing, is refused as a missing one is: the network game fails naming the
+// file and the reason, and a game against the computer still starts.
+struct ForeignModuleCase {
+  const char* what;
+  const char* file;  // in the test tree's test-modules/
+  QString reason;
+};
+
+void PrintTo(const ForeignModuleCase& c, std::ostream* out) { *out << c.what; }
+
+class ForeignNetworkModule : public NetWindows, public ::testing::WithParamInterface<ForeignModuleCase> {};
+
+TEST_P(ForeignNetworkModule, IsRefusedAndTheGameGoesOn) {
+  const QString module = QCoreApplication::applicationDirPath() + "/modules/squarrel-net.so";
+  if (dlopen(QFile::encodeName(module).constData(), RTLD_NOW | RTLD_NOLOAD)) {
+    GTEST_SKIP() << "an earlier test in this process loaded the module; ctest runs each test alone";
+  }
+  NetForm form;
+  form.Start();
+  ASSERT_TRUE(QFile::rename(module, module + ".away"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(SQUARREL_FOREIGN_MODULES "/") + GetParam().file, module));
+  BecomeWaiting(form);
+  ASSERT_TRUE(QFile::remove(module));
+  ASSERT_TRUE(QFile::rename(module + ".away", module));
+  ASSERT_EQ(errors.texts.size(), 1) << errors.texts.join("; ").toStdString();
+  EXPECT_TRUE(errors.texts[0].startsWith("Cannot wait for a connection on port ") &&
+              errors.texts[0].contains("the module \"" + module + "\" cannot be loaded (" + GetParam().reason + ")"))
+      << errors.texts[0].toStdString();
+  EXPECT_EQ(form.game.GameStarted, 0);
+
+  form.game.NetworkGame = 0;
+  sq::Guarded([&] { form.NovaIgra(); });
+  EXPECT_EQ(form.game.GameStarted, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NetWindows, ForeignNetworkModule,
+    ::testing::Values(ForeignModuleCase{"other_version", "other_version.so",
+                                        QStringLiteral("interface version %1, the program needs %2")
+                                            .arg(net::kTransportVersion + 1)
+                                            .arg(net::kTransportVersion)},
+                      ForeignModuleCase{"null_factory", "null_factory.so", "its factory made nothing"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(NetWindows, APortInUseIsReported) {
   QTcpServer other;
   ASSERT_TRUE(other.listen(QHostAddress::AnyIPv4, port));

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 
 #include "child_process.h"
@@ -115,6 +116,92 @@ int WithinFiveSeconds(const std::function<int()>& body) {
 
 std::size_t FilesIn(const std::string& dir) {
   return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+// A folder where no new file can be made: a game file there that may be
+// written is saved in place, as saves did before they went through a new file
+// beside the old one; a file that may not be written, or none, is refused.
+// Root may write anywhere, so the save runs as an unprivileged user there.
+struct ReadOnlyFolderCase {
+  const char* what;
+  int fileMode;  // -1: no file
+  bool saved;
+};
+
+void PrintTo(const ReadOnlyFolderCase& c, std::ostream* out) { *out << c.what; }
+
+class ReadOnlyFolderTest : public GameFileTest,
+                           public ::testing::WithParamInterface<ReadOnlyFolderCase> {};
+
+TEST_P(ReadOnlyFolderTest, SavesInPlaceOnlyOverAWritableFile) {
+  const ReadOnlyFolderCase& c = GetParam();
+  const std::string path = Path("game.sqg");
+  const std::string old(100, '\7');
+  if (c.fileMode >= 0) {
+    WriteBytes(path, old);
+    chmod(path.c_str(), static_cast<mode_t>(c.fileMode));
+  }
+  chmod(dir_.c_str(), 0555);
+  const int result = test::InChild([&] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+    try {
+      return WriteGameFile(Q(path), Numbered()) ? 0 : 1;
+    } catch (...) {
+      return 2;
+    }
+  });
+  chmod(dir_.c_str(), 0755);
+  EXPECT_EQ(result, c.saved ? 0 : 1) << "0: saved, 1: refused, 2: write error, 3: no user to run as";
+  if (c.fileMode < 0) {
+    EXPECT_EQ(FilesIn(dir_), 0u);
+    return;
+  }
+  EXPECT_EQ(FilesIn(dir_), 1u) << "nothing but the game file";
+  const std::string bytes = ReadBytes(path);
+  if (c.saved) {
+    ASSERT_EQ(bytes.size(), 100u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 200);
+  } else {
+    EXPECT_EQ(bytes, old);
+  }
+  struct stat info {};
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, static_cast<mode_t>(c.fileMode));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameFile, ReadOnlyFolderTest,
+    ::testing::Values(ReadOnlyFolderCase{"writable_file", 0666, true},
+                      ReadOnlyFolderCase{"read_only_file", 0444, false},
+                      ReadOnlyFolderCase{"no_file", -1, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Saving over a file through a new one keeps the old file's permission bits,
+// whoever owns it.
+TEST_F(GameFileTest, ASaveKeepsThePermissionBitsOfTheFileItReplaces) {
+  const struct {
+    mode_t mode;
+    bool otherOwner;  // owned by another user (when the test may give it away)
+  } cases[] = {{0600, false}, {0640, false}, {0604, false}, {0660 | S_ISGID, false},
+               {0444, true},  {0640, true}};
+  for (const auto& c : cases) {
+    std::ostringstream what;
+    what << "mode " << std::oct << c.mode << (c.otherOwner ? ", owned by another user" : "");
+    SCOPED_TRACE(what.str());
+    const std::string path = Path("kept.sqg");
+    std::filesystem::remove(path);
+    WriteBytes(path, std::string(100, '\1'));
+    if (c.otherOwner) {
+      if (geteuid() != 0) continue;  // only root may give a file away
+      ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+    ASSERT_TRUE(WriteGameFile(Q(path), Numbered()));
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode) << std::oct << (info.st_mode & 07777);
+    EXPECT_EQ(static_cast<unsigned char>(ReadBytes(path)[0]), 200);
+  }
 }
 
 // Names that are not regular files once links are followed: none is opened

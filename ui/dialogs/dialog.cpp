@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "ui/platform/guarded.h"
+#include "ui/platform/held_keys.h"
 #include "ui/platform/jpeg_loader.h"
 #include "ui/platform/program_resources.h"
 #include "ui/widgets/screen_cursors.h"
@@ -36,6 +37,8 @@ TForm2::TForm2(TForm1* owner)
   imgNo->setGeometry(189, 141, 30, 30);
   sq::LoadLayoutPicture(imgNo, ":/common/no.jpg");
   sq::LoadHoverFace(imgNo, ":/common/no_over.jpg");
+  sq::NameButton(imgYes, "Yes");
+  sq::NameButton(imgNo, "No");
 
   connect(imgYes, &Picture::clicked, this, [this] { imgYesClick(); });
   connect(imgNo, &Picture::clicked, this, [this] { imgNoClick(); });
@@ -103,6 +106,7 @@ void TForm2::imgNoClick() {
 }
 
 bool TForm2::FormKeyPress(QKeyEvent* event) {
+  if (sq::IsRepeatedAnswerKey(*event)) return true;  // dropped: a held key answers nothing
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: imgYesClick(); return true;

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/platform/guarded.h"
+#include "ui/platform/held_keys.h"
 #include "ui/platform/installed_font.h"
 #include "ui/platform/program_resources.h"
 #include "ui/widgets/screen_cursors.h"
@@ -115,6 +116,8 @@ void TForm4::BuildLayout() {
   imgGore = sq::NewPicture(this, 4, 0, 276, 4, ":/newgame/gore.jpg");
   imgYes = NewButton(this, 96, ":/common/yes.jpg", ":/common/yes_over.jpg");
   imgNo = NewButton(this, 156, ":/common/no.jpg", ":/common/no_over.jpg");
+  sq::NameButton(imgYes, "Yes");
+  sq::NameButton(imgNo, "No");
 
   Label1 = new QLabel(QStringLiteral("Your Name"), this);
   Label1->setAlignment(Qt::AlignCenter);
@@ -250,6 +253,7 @@ void TForm4::reject() {
 }
 
 bool TForm4::FormKeyPress(QKeyEvent* event) {
+  if (sq::IsRepeatedAnswerKey(*event)) return true;  // dropped: a held key answers nothing
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: sq::Guarded([this] { imgYesClick(); }); return true;

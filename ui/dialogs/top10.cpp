@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "ui/platform/guarded.h"
+#include "ui/platform/held_keys.h"
 #include "ui/platform/installed_font.h"
 #include "ui/platform/program_resources.h"
 #include "ui/widgets/screen_cursors.h"
@@ -62,6 +63,7 @@ TForm3::TForm3(TForm1* owner)
   imgYes->setGeometry(94, 244, 30, 30);
   sq::LoadLayoutPicture(imgYes, ":/common/yes.jpg");
   sq::LoadHoverFace(imgYes, ":/common/yes_over.jpg");
+  sq::NameButton(imgYes, "OK");
   Image1 = new Picture(this);
   Image1->setGeometry(4, 11, 209, 50);
   sq::LoadLayoutPicture(Image1, ":/top10/header.jpg");
@@ -135,6 +137,7 @@ void TForm3::imgYesClick() {
 }
 
 bool TForm3::FormKeyPress(QKeyEvent* event) {
+  if (sq::IsRepeatedAnswerKey(*event)) return true;  // dropped: a held key answers nothing
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

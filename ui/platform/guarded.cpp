@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ui/platform/held_keys.h"
+
 namespace sq {
 namespace {
 ErrorHook& Hook() {
@@ -18,7 +20,10 @@ void ReportError(const QString& text) {
     Hook()(text);
     return;
   }
-  QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Squarrel"), text);
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Squarrel"), text, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  const RepeatedAnswerKeysDropped held(&box);
+  box.exec();
 }
 
 QString ErrorText(const std::exception_ptr& error) {

@@ -10,9 +10,9 @@ SoundOnDemand::SoundOnDemand() = default;
 SoundOnDemand::~SoundOnDemand() = default;
 
 SoundOutput* SoundOnDemand::NewPlayer() {
-  const auto make = reinterpret_cast<NewSoundOutputFunction>(
-      ProgramModuleFunction(QStringLiteral("squarrel-sound.so"), kNewSoundOutputSymbol));
-  return make();
+  return NewFromModule<NewSoundOutputFunction>(
+      QStringLiteral("squarrel-sound.so"),
+      ModuleInterface{kNewSoundOutputSymbol, kSoundOutputVersionSymbol, kSoundOutputVersion});
 }
 
 void SoundOnDemand::Prepare() noexcept {

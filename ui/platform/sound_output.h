@@ -20,4 +20,10 @@ class SoundOutput {
 using NewSoundOutputFunction = SoundOutput* (*)();
 inline constexpr char kNewSoundOutputSymbol[] = "squarrel_new_sound_output";
 
+// The module also exports `int squarrel_sound_output_version()`, giving the
+// version below as it was built; the program refuses a module of another
+// one. Count it up with every change to SoundOutput or to the function above.
+inline constexpr char kSoundOutputVersionSymbol[] = "squarrel_sound_output_version";
+inline constexpr int kSoundOutputVersion = 1;
+
 }  // namespace sq

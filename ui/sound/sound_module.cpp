@@ -1,5 +1,5 @@
 // The sound module: a SoundPlayer behind the SoundOutput interface, made by
-// the one function the module exports.
+// the function the module exports, with the interface version it was built for.
 #include <QAudioDevice>
 #include <QMediaDevices>
 
@@ -29,4 +29,5 @@ class PlayerOutput final : public SoundOutput {
 }  // namespace
 }  // namespace sq
 
+extern "C" Q_DECL_EXPORT int squarrel_sound_output_version() { return sq::kSoundOutputVersion; }
 extern "C" Q_DECL_EXPORT sq::SoundOutput* squarrel_new_sound_output() { return new sq::PlayerOutput; }

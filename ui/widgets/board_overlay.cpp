@@ -58,7 +58,9 @@ void Ring(QPainter& painter, const QRect& rect, int width, const QColor& colour)
 BoardOverlay::BoardOverlay(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
-  setFocusPolicy(Qt::NoFocus);
+  // The keyboard's box cursor takes the focus, so that screen readers tell
+  // its box; keys on it go to the window's key handling all the same.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 QRect BoardOverlay::LineRect(const sq::BoardLine& line) {

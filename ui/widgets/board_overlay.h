@@ -1,6 +1,7 @@
 // A see-through layer over the 81 box pictures: it marks the opponent's last
 // lines and frames the keyboard's box cursor, without touching the pictures
-// under it. Mouse events pass through it to the boxes.
+// under it. Mouse events pass through it to the boxes. Its accessible name
+// describes the box cursor for screen readers.
 #pragma once
 
 #include <QColor>

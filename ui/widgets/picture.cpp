@@ -1,13 +1,58 @@
 #include "ui/widgets/picture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
+#include "ui/widgets/picture_reader.h"
 #include "ui/widgets/screen_cursors.h"
+
+namespace {
+
+// Whether a key went down since the last mouse press on a picture. The
+// filter goes first again at every press, so that no filter that uses a key
+// up (the main window's keys) hides it.
+class KeySincePress final : public QObject {
+ public:
+  static KeySincePress& Get() {
+    static QPointer<KeySincePress> watch;
+    if (!watch) watch = new KeySincePress(qApp);
+    return *watch;
+  }
+  void Pressed() {
+    seen_ = false;
+    qApp->installEventFilter(this);
+  }
+  bool Seen() const { return seen_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) seen_ = true;
+    return false;
+  }
+
+ private:
+  using QObject::QObject;
+  bool seen_ = false;
+};
+
+}  // namespace
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {
   // Move events also without a button held, as the board needs them.
   setMouseTracking(true);
+  sq::InstallPictureReaders();
+}
+
+void Picture::setSwitchedOn(bool on) {
+  if (on == switchedOn_) return;
+  switchedOn_ = on;
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
 }
 
 void Picture::setImage(const QImage& image) {
@@ -51,6 +96,7 @@ void Picture::paintEvent(QPaintEvent*) {
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
+  KeySincePress::Get().Pressed();
   if (event->button() == Qt::LeftButton) leftDown_ = true;
   lastPressGlobal_ = event->globalPosition();
   event->accept();
@@ -65,6 +111,11 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Picture::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (KeySincePress::Get().Seen()) {
+    mousePressEvent(event);
+    return;
+  }
+  KeySincePress::Get().Pressed();
   lastPressGlobal_ = event->globalPosition();
   event->accept();
   emit mouseDown(this, event->button());

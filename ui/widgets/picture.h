@@ -34,6 +34,15 @@ class Picture : public QWidget {
   // Screen position of the last button press on the control.
   QPointF lastPressGlobal() const { return lastPressGlobal_; }
 
+  // What the control is to a screen reader (picture_reader.cpp): a graphic,
+  // a push button, or a switch with its state.
+  enum class ReaderRole { Graphic, Button, Switch };
+  ReaderRole readerRole() const { return readerRole_; }
+  void setReaderRole(ReaderRole role) { readerRole_ = role; }
+  bool switchedOn() const { return switchedOn_; }
+  // A switch's state; readers are told when it changes.
+  void setSwitchedOn(bool on);
+
   int Tag = 0;
 
  signals:
@@ -51,7 +60,8 @@ class Picture : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   // The second press of a double-click: a button going down, but never the
   // start of a second click, so a quick double-click is one click. Two quick
-  // right presses still turn the board's arrow twice.
+  // right presses still turn the board's arrow twice. A key pressed between
+  // the two presses ends the double-click: the second press starts a click.
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
@@ -63,4 +73,6 @@ class Picture : public QWidget {
   bool showHint_ = true;
   bool leftDown_ = false;
   QPointF lastPressGlobal_;
+  ReaderRole readerRole_ = ReaderRole::Graphic;
+  bool switchedOn_ = false;
 };

@@ -13,6 +13,11 @@ void LoadHoverFace(TGlintImage* button, const char* path) {
   Guarded([&] { button->setPictureOut(LoadJpeg(QString::fromLatin1(path))); });
 }
 
+void NameButton(Picture* button, const char* name) {
+  button->setReaderRole(Picture::ReaderRole::Button);
+  button->setAccessibleName(QString::fromLatin1(name));
+}
+
 Picture* NewPicture(QWidget* parent, int left, int top, int width, int height, const char* path) {
   auto* picture = new Picture(parent);
   picture->setGeometry(left, top, width, height);

@@ -14,6 +14,9 @@ void LoadLayoutPicture(Picture* picture, const char* path);
 // The same for a hover button's second face.
 void LoadHoverFace(TGlintImage* button, const char* path);
 
+// Makes the picture a push button for screen readers, with this name.
+void NameButton(Picture* button, const char* name);
+
 // A plain picture control at its place, showing the resource (none for null).
 Picture* NewPicture(QWidget* parent, int left, int top, int width, int height, const char* path);
 

@@ -12,7 +12,7 @@
 //   main_net.cpp      the network transport              (network work)
 //   main_marks.cpp    the opponent's lines marked on the board
 //   main_keyboard.cpp keyboard play on the board (the box cursor)
-//   main_access.cpp   names of the controls for screen readers
+//   main_access.cpp   what screen readers get: names, roles, the box cursor
 #pragma once
 
 #include <QTimer>
@@ -199,6 +199,8 @@ class TForm1 : public QWidget, public sq::GameView {
   void BuildLayout();  // main_layout.cpp
   void NameControls();          // main_access.cpp
   void DescribeSwitches();      // their state, after every change
+  void NameScores();            // the scores with their numbers, after every change
+  void DescribeBoxCursor();     // its box, sides and arrow, after every change
   // The buttons' hover faces, which the first paint does not show: the
   // start-up sequence loads them (main_layout.cpp).
   void LoadHoverFaces();
@@ -228,6 +230,9 @@ class TForm1 : public QWidget, public sq::GameView {
   BoardOverlay* boardOverlay_ = nullptr;  // over the 81 boxes
   // Arrows, Space and Enter on the board; true when the key was one of them.
   bool BoardKeyPress(QKeyEvent* event);
+  // After a key: the frame, the readers' focus, or without the frame the
+  // mouse pointer on the box.
+  void ShowBoxCursor();
   // The pointer over a box takes the box cursor along.
   void BoxCursorFollows(Picture* sender);
   void RefreshBoardOverlay();

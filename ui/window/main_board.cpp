@@ -121,6 +121,7 @@ void TForm1::NovaIgra() {
   lblHisScore->show();
   game.GameStarted = 1;
   game.HelpShown = 0;
+  RefreshBoardOverlay();  // the board is uncovered
   game.IspisiRezultat();
 
   if (game.FirstPlayer == 1 && game.NetworkGame == 0) game.ComputerLoop();

@@ -89,6 +89,7 @@ void TForm1::ApplyGameBuffer() {
   lblHisScore->show();
   game.GameStarted = 1;
   game.HelpShown = 0;
+  RefreshBoardOverlay();  // the board is uncovered
   game.IspisiRezultat();
 }
 

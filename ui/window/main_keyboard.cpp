@@ -1,9 +1,11 @@
 // Play from the keyboard: the arrows move the box cursor, Space turns the
 // direction, Enter draws.
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
 
+#include "ui/widgets/board_overlay.h"
 #include "ui/window/main.h"
 
 namespace {
@@ -22,6 +24,11 @@ class KeepPointedBox {
   QString text_;
 };
 
+// Where the board's boxes lie in the window.
+constexpr int kBoardLeft = 8, kBoardTop = 48, kBox = 40;
+
+QPoint BoxCentre(int x, int y) { return {kBoardLeft + kBox * x + kBox / 2, kBoardTop + kBox * y + kBox / 2}; }
+
 }  // namespace
 
 void TForm1::BoxCursorFollows(Picture* sender) {
@@ -30,6 +37,16 @@ void TForm1::BoxCursorFollows(Picture* sender) {
   const int index = static_cast<int>(cell - CellImages.begin());
   boxCursor_.MoveTo(index / sq::kSize, index % sq::kSize);
   RefreshBoardOverlay();
+}
+
+void TForm1::ShowBoxCursor() {
+  RefreshBoardOverlay();
+  // Screen readers follow the focus: they tell the box the cursor is on.
+  boardOverlay_->setFocus(Qt::OtherFocusReason);
+  // Without the frame the mouse pointer shows the box, its cursor the
+  // arrow; not over the start picture.
+  if (!boxCursorOn_ && game.GameStarted != 0)
+    QCursor::setPos(mapToGlobal(BoxCentre(boxCursor_.X(), boxCursor_.Y())));
 }
 
 bool TForm1::BoardKeyPress(QKeyEvent* event) {
@@ -48,31 +65,36 @@ bool TForm1::BoardKeyPress(QKeyEvent* event) {
   // a dialog must not go on drawing once the dialog has closed.
   const bool draws = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (draws && event->isAutoRepeat()) return true;
+  const bool moves = dx != 0 || dy != 0;
 
   if (!boxCursor_.Active()) {
-    // The first of these keys only shows the cursor: on the box under the
-    // pointer, else on the centre box.
-    int x = sq::kSize / 2, y = sq::kSize / 2;
+    // The cursor starts on the box under the pointer, else on the centre
+    // box. An arrow only shows it there; Space and Enter act at once on the
+    // box under the pointer, which the mouse cursor shows already.
+    int pointed = -1;
     for (int i = 0; i < sq::kCells; ++i) {
-      if (CellImages[i] && CellImages[i]->underMouse()) {
-        x = i / sq::kSize;
-        y = i % sq::kSize;
-      }
+      if (CellImages[i] && CellImages[i]->underMouse()) pointed = i;
     }
-    boxCursor_.Activate(x, y);
-    RefreshBoardOverlay();
-    return true;
-  }
-  if (dx != 0 || dy != 0) {
+    boxCursor_.Activate(pointed >= 0 ? pointed / sq::kSize : sq::kSize / 2,
+                        pointed >= 0 ? pointed % sq::kSize : sq::kSize / 2);
+    ShowBoxCursor();
+    if (moves || pointed < 0) return true;
+  } else if (moves) {
+    if (!boxCursorOn_) {
+      // The pointer is the cursor: the step starts from the box it is on
+      // now, also when the moves of earlier steps are still on their way.
+      const QPoint at = mapFromGlobal(QCursor::pos()) - QPoint(kBoardLeft, kBoardTop);
+      if (at.x() >= 0 && at.y() >= 0 && at.x() < kBox * sq::kSize && at.y() < kBox * sq::kSize)
+        boxCursor_.MoveTo(at.x() / kBox, at.y() / kBox);
+    }
     boxCursor_.Step(dx, dy);
-    RefreshBoardOverlay();
+    ShowBoxCursor();
     return true;
   }
 
   // Space and Enter act on whatever a click in the middle of the box would
   // reach: the box, or the help picture when it covers the board.
-  const QPoint centre(8 + 40 * boxCursor_.X() + 20, 48 + 40 * boxCursor_.Y() + 20);
-  auto* target = qobject_cast<Picture*>(childAt(centre));
+  auto* target = qobject_cast<Picture*>(childAt(BoxCentre(boxCursor_.X(), boxCursor_.Y())));
   if (!target) return true;
   if (!draws) {
     imgMainMouseDown(target, Qt::RightButton);

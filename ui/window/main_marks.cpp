@@ -24,14 +24,15 @@ void TForm1::ClearHighlight() {
 
 void TForm1::RefreshBoardOverlay() {
   if (!boardOverlay_) return;
-  // Shown or hidden only when an option changes: showing and hiding repaints
-  // the whole board.
-  boardOverlay_->setVisible(HighlightOn || boxCursorOn_);
-  boardOverlay_->setLines(HighlightOn ? highlight_.Lines() : std::vector<sq::BoardLine>{});
+  // Until the first game the start picture fills the board: nothing goes
+  // over it. The overlay itself stays, as the box cursor for screen readers.
+  const bool board = game.GameStarted != 0;
+  boardOverlay_->setLines(HighlightOn && board ? highlight_.Lines() : std::vector<sq::BoardLine>{});
   const int side = CellImages[0] ? sq::SideOfCursor(CellImages[0]->cursorNumber()) : 0;
-  if (boxCursorOn_ && boxCursor_.Active() && side != 0) {
+  if (board && boxCursorOn_ && boxCursor_.Active() && side != 0) {
     boardOverlay_->setFrame(BoardOverlay::Frame{boxCursor_.X(), boxCursor_.Y(), side});
   } else {
     boardOverlay_->setFrame(std::nullopt);
   }
+  DescribeBoxCursor();
 }

@@ -89,9 +89,11 @@ NetLink* TForm1::NetworkLink() {
     });
   };
   events.peerClosed = [this] { sq::Guarded([this] { ServerSocketClientDisconnect(); }); };
-  const auto make = reinterpret_cast<sq::net::NewTransportFunction>(
-      sq::ProgramModuleFunction(QStringLiteral("squarrel-net.so"), sq::net::kNewTransportSymbol));
-  netLink_.reset(make(std::move(events)));
+  netLink_.reset(sq::NewFromModule<sq::net::NewTransportFunction>(
+      QStringLiteral("squarrel-net.so"),
+      sq::ModuleInterface{sq::net::kNewTransportSymbol, sq::net::kTransportVersionSymbol,
+                          sq::net::kTransportVersion},
+      std::move(events)));
   new DialogClosings(this, [this] { sq::Guarded([this] { AfterPlayerDialog(); }); });
   return netLink_.get();
 }

@@ -31,6 +31,7 @@ void TForm1::SetScoreCaptions(const std::string& my, const std::string& his) {
   lblMyScore->adjustSize();
   lblHisScore->setText(QString::fromStdString(his));
   lblHisScore->adjustSize();
+  NameScores();
 }
 
 std::string TForm1::MyScoreCaption() const { return lblMyScore->text().toStdString(); }

@@ -164,6 +164,23 @@ TEST_F(Top10Test, AFinishedGameEntersTheHumanScoreAndShowsTheTable) {
   EXPECT_TRUE(p.errors.isEmpty()) << p.errors.join('\n').toStdString();
 }
 
+// Enter held down as the last line is drawn: its repeats reach the result and
+// the table, which stay up until a fresh press answers each.
+DialogScript::Answer HeldEnterThenAFreshOne(QStringList& seen) {
+  return [&seen](QDialog* dialog) {
+    for (int i = 0; i < 3; ++i) QTest::simulateEvent(dialog, true, Qt::Key_Return, {}, "\r", true);
+    if (dialog->isVisible()) seen << dialog->metaObject()->className();
+    QTest::keyClick(dialog, Qt::Key_Return);
+  };
+}
+
+TEST_F(Top10Test, AnEnterHeldOnTheLastLineClosesNeitherTheResultNorTheTable) {
+  QStringList seen;
+  FinishGame(LastLineLeft(3), "Winner", {HeldEnterThenAFreshOne(seen), HeldEnterThenAFreshOne(seen)});
+  EXPECT_EQ(p.dialogs().log, (QStringList{"QFileDialog*", "A:hisgame*", "TForm3*"}));
+  EXPECT_EQ(seen, (QStringList{"TForm2", "TForm3"})) << "each stayed up through the repeats";
+}
+
 TEST_F(Top10Test, AScoreBelowTheTenthChangesNothing) {
   Top10Table high = DefaultTop10();
   for (int k = 0; k < 10; ++k) high[2 * k + 1] = "5000";

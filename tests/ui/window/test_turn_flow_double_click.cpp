@@ -2,7 +2,9 @@
 // click, on the board nor on the buttons.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include "core/board.h"
 #include "tests/ui/support/test_turn_flow_support.h"
@@ -39,6 +41,35 @@ TEST_F(DoubleClick, OnABoxDrawsOneLineThatUndoTakesBack) {
   program->SoundOn = 0;
   program.LeftClick(program.Centre(program->imgUndo));
   EXPECT_EQ(game().Board, StartingFrame());
+}
+
+// Click, Space, click on the same spot, as quick as a double-click: the key
+// in between ends the double-click, so the second click draws the side the
+// Space turned the arrow to.
+TEST_F(DoubleClick, AKeyBetweenTwoQuickClicksMakesTheSecondAClickOfItsOwn) {
+  program.NewGame(0);
+  program.TurnCursorTo(4, 4, SideLeft);
+  const QPoint at = Program::BoxCentre(4, 4);
+  program.MoveTo(at);
+  QWindow* window = program->windowHandle();
+  // Presses and releases a millisecond apart, as QTest::mouseDClick sends
+  // them, but with a key between the two clicks.
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, Qt::LeftButton, type, {},
+                        ++QTest::lastMouseTimestamp);
+    qApp->processEvents();
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  QTest::keyClick(&program.form(), Qt::Key_Space);
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+
+  EXPECT_TRUE(HasSide(game().Board, 4, 4, SideLeft));
+  EXPECT_TRUE(HasSide(game().Board, 4, 4, SideTop));
+  EXPECT_EQ(LinesDrawn(game().Board), LinesDrawn(StartingFrame()) + 4) << "two lines and two answers";
+  EXPECT_EQ(game().MoveError, 0);
 }
 
 TEST_F(DoubleClick, TwoQuickRightPressesStillTurnTheArrowTwice) {

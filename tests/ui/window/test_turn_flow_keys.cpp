@@ -3,7 +3,7 @@
 // with the keys, in fresh windows, and must end the same way.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
+#include <QCursor>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -199,9 +199,25 @@ TEST_F(BoxCursor, TheFirstKeyShowsItUnderThePointerThenTheArrowsMoveItWithinTheB
 }
 
 TEST_F(BoxCursor, ItShowsOnTheCentreBoxWhenThePointerIsOffTheBoard) {
+  program.NewGame(0);
   program.MoveTo(kOffBoard);
   Press(Qt::Key_Up);
   EXPECT_EQ(Frame(), (BoardLine{4, 4, SideLeft}));
+}
+
+// Before any game the start picture fills the board: the keys draw neither
+// the frame nor marks over it. The first game brings the frame.
+TEST_F(BoxCursor, NeitherFrameNorMarksCoverTheStartPicture) {
+  program.MoveTo(kOffBoard);
+  const QImage start = program->grab(QRect(8, 48, 360, 360)).toImage();
+  Press(Qt::Key_Up);
+  Press(Qt::Key_Left);
+  program->LineDrawn(3, 3, SideTop, 2);  // as an opponent's line would be marked
+  EXPECT_EQ(program->grab(QRect(8, 48, 360, 360)).toImage(), start);
+
+  program.NewGame(0);
+  Press(Qt::Key_Left);
+  EXPECT_EQ(Frame(), (BoardLine{2, 4, SideLeft})) << "the cursor kept its place";
 }
 
 TEST_F(BoxCursor, ItFollowsThePointerAndShowsTheDirectionOfTheMouseCursor) {
@@ -228,7 +244,10 @@ TEST_F(BoxCursor, AClickAfterAKeyDrawOnAnotherBoxDrawsUnderThePointer) {
   EXPECT_TRUE(HasSide(program->game.Board, 1, 1, SideLeft));
 }
 
-TEST_F(BoxCursor, BoxCursorOffInTheOptionsHidesTheFrameButTheKeysStillPlay) {
+// With the frame off the keys still play, and each shows it did something:
+// the arrows bring the mouse pointer to the box they reach (its cursor shows
+// the arrow there), Space turns that arrow, Enter draws.
+TEST_F(BoxCursor, WithTheFrameOffTheArrowsMoveTheMousePointerFromBoxToBox) {
   QFile file(OptionsFilePath(QString::fromStdString(program->game.AppPath)));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("[Options]\nBoxCursor=0\n");
@@ -236,11 +255,25 @@ TEST_F(BoxCursor, BoxCursorOffInTheOptionsHidesTheFrameButTheKeysStillPlay) {
   program->ReadINI();
   program.NewGame(0);
   program.MoveTo(kOffBoard);
+  const auto pointerOn = [&](int x, int y) {
+    return QCursor::pos() == program->mapToGlobal(Program::BoxCentre(x, y));
+  };
+
   Press(Qt::Key_Left);
+  EXPECT_TRUE(pointerOn(4, 4)) << "the first key brings the pointer to the centre box";
+  Press(Qt::Key_Right);
+  Press(Qt::Key_Down);
+  EXPECT_TRUE(pointerOn(5, 5));
   Press(Qt::Key_Space);
-  EXPECT_EQ(Frame().side, 0);
+  EXPECT_EQ(program->CellImages[0]->cursorNumber(), kCursorOf[SideTop]);
   Press(Qt::Key_Return);
-  EXPECT_TRUE(HasSide(program->game.Board, 4, 4, SideTop));
+  EXPECT_TRUE(HasSide(program->game.Board, 5, 5, SideTop));
+  EXPECT_EQ(Frame().side, 0) << "and no frame all along";
+
+  // The pointer moved by the mouse: the next arrow steps on from its box.
+  QCursor::setPos(program->mapToGlobal(Program::BoxCentre(1, 7)));
+  Press(Qt::Key_Up);
+  EXPECT_TRUE(pointerOn(1, 6));
 }
 
 TEST_F(BoxCursor, EnterThatClosesADialogDrawsNothing) {
@@ -259,29 +292,6 @@ TEST_F(BoxCursor, EnterThatClosesADialogDrawsNothing) {
   QTest::keyClick(&program.form(), Qt::Key_Return);
   EXPECT_EQ(program->game.Board, board);
   EXPECT_EQ(program->game.UndoBoard, BoardBytes{});
-}
-
-TEST(ControlNames, EveryButtonSwitchAndScoreIsNamedForScreenReaders) {
-  Program program;
-  TForm1& f = program.form();
-  const std::vector<std::pair<QWidget*, QString>> expected = {
-      {f.imgNew, "New game"},       {f.imgUndo, "Undo"},     {f.imgLoad, "Load game"},
-      {f.imgSave, "Save game"},     {f.imgTop10, "Top ten"}, {f.imgHelp, "Help"},
-      {f.imgExit, "Exit"},          {f.imgClose, "Close"},   {f.imgMinimize, "Minimize"},
-      {f.imgHint, "Hints"},         {f.imgSound, "Sounds"},  {f.lblMyScore, "Your score"},
-      {f.lblHisScore, "Opponent's score"}};
-  for (const auto& [control, name] : expected) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-    ASSERT_NE(accessible, nullptr) << name.toStdString();
-    EXPECT_EQ(accessible->text(QAccessible::Name), name);
-  }
-  // The switches tell their state, and follow it.
-  const QString hints = f.imgHint->accessibleDescription();
-  program.LeftClick(program.Centre(f.imgHint));
-  EXPECT_NE(f.imgHint->accessibleDescription(), hints);
-  EXPECT_EQ(f.imgHint->accessibleDescription(), f.HintsOn ? "on" : "off");
-  program.LeftClick(program.Centre(f.imgSound));
-  EXPECT_EQ(f.imgSound->accessibleDescription(), f.SoundOn ? "on" : "off");
 }
 
 }  // namespace

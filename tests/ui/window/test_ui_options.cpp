@@ -6,6 +6,7 @@
 
 #include "tests/ui/support/ui_fixture.h"
 #include "ui/platform/options_file.h"
+#include "ui/platform/sound_output.h"
 
 namespace sq::uitest {
 namespace {
@@ -202,6 +203,53 @@ TEST_F(OptionsWindowTest, WithoutTheSoundModuleEachSoundFailsAndSoundsCanBeSwitc
   form->close();
   EXPECT_TRUE(ReadIni().contains("Sound=0\n")) << ReadIni().toStdString();
 }
+
+// A module of another interface version, or one whose factory makes nothing,
+// is refused as a missing one is: each sound fails naming the file and the
+// reason, and the switches go on working.
+struct ForeignModuleCase {
+  const char* what;
+  const char* file;  // in the test tree's test-modules/
+  QString reason;
+};
+
+void PrintTo(const ForeignModuleCase& c, std::ostream* out) { *out << c.what; }
+
+class ForeignSoundModule : public OptionsWindowTest,
+                           public ::testing::WithParamInterface<ForeignModuleCase> {};
+
+TEST_P(ForeignSoundModule, IsRefusedEachSoundFailsAndSoundsCanBeSwitchedOff) {
+  const QString module = Bin() + "/" + kSoundModule;
+  if (dlopen(QFile::encodeName(module).constData(), RTLD_NOW | RTLD_NOLOAD)) {
+    GTEST_SKIP() << "an earlier test in this process loaded the module; ctest runs each test alone";
+  }
+  WriteIni("[Options]\nHints=1\nSound=1\n");
+  TakeAway(kSoundModule);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(SQUARREL_FOREIGN_MODULES "/") + GetParam().file, module));
+  Start();
+  EXPECT_TRUE(errors.texts.isEmpty()) << errors.joined().toStdString();
+
+  for (Picture* TForm1::*control : {&TForm1::imgHint, &TForm1::imgSound, &TForm1::imgHint}) {
+    QTest::mouseClick((*form).*control, Qt::LeftButton, {}, {30, 20});
+  }
+  EXPECT_EQ(form->HintsOn, 1);
+  EXPECT_EQ(form->SoundOn, 0);
+  ASSERT_EQ(errors.texts.size(), 2) << "the last click is silent: " << errors.joined().toStdString();
+  for (const QString& text : errors.texts) {
+    EXPECT_TRUE(text.startsWith("Cannot play sound \"") &&
+                text.contains("the module \"" + module + "\" cannot be loaded (" + GetParam().reason + ")"))
+        << text.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ForeignSoundModule,
+    ::testing::Values(ForeignModuleCase{"other_version", "other_version.so",
+                                        QStringLiteral("interface version %1, the program needs %2")
+                                            .arg(kSoundOutputVersion + 1)
+                                            .arg(kSoundOutputVersion)},
+                      ForeignModuleCase{"null_factory", "null_factory.so", "its factory made nothing"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(OptionsWindowTest, HintsOffSurviveARestart) {
   Start();
