@@ -89,7 +89,10 @@ void TForm1::ApplyGameBuffer() {
   lblHisScore->show();
   game.GameStarted = 1;
   game.HelpShown = 0;
+  // Two players go on with the first player to move.
+  if (game.TwoPlayerGame()) game.Turns.Loaded();
   game.IspisiRezultat();
+  ShowTurn();
 }
 
 void TForm1::AppStart() {
