@@ -72,13 +72,14 @@ TEST(TwoPlayers, APictureThatFailsStillPassesTheTurn) {
 }
 
 TEST(TwoPlayers, TheLastBoxNamesTheWinnerAndNothingGoesToTheTopTen) {
-  for (const int firstBoxes : {40, 39}) {
+  for (const int firstBoxes : {40, 38}) {
     TwoPlayerGame f;
     for (int i = 0; i < kCells; ++i) f.game.Board[i] = i < firstBoxes ? kHumanMark : kOpponentMark;
-    f.At(8, 8) = 13;  // one box left, the first player closes it
+    f.At(7, 8) = 14;  // two boxes left, the first player's line closes both
+    f.At(8, 8) = 13;
     f.game.IspisiRezultat();
     f.game.HumanMove(8, 8, SideLeft);
-    const int winner = firstBoxes + 1 > kCells - firstBoxes - 1 ? 1 : 2;
+    const int winner = firstBoxes + 2 > kCells - firstBoxes - 2 ? 1 : 2;
     EXPECT_EQ(f.view.winners, std::vector<int>{winner}) << firstBoxes;
     EXPECT_TRUE(f.view.announced.empty());
     EXPECT_EQ(f.view.gameOvers, 0);

@@ -24,14 +24,19 @@ TEST_F(FriendItem, ThirdItemWithItsNameBelowAndTheNetworkControlsFurtherDown) {
     EXPECT_EQ(d.rbFriend->geometry().top(), d.rbNetwork->geometry().bottom() + 3);
     EXPECT_LE(d.rbFriend->geometry().bottom(), d.RadioGroup1->height() - 1);
     EXPECT_GE(d.rbFriend->width(), d.rbFriend->sizeHint().width()) << "caption not cut";
-    // Top to bottom, nothing overlapping, all inside the window.
-    const QWidget* order[] = {d.Edit1, d.RadioGroup1, d.Label4, d.Edit2, d.CheckBox1,
-                              d.Label3, d.MaskEdit1, d.imgYes};
+    // The new rows lie between the group and the network controls, which
+    // keep their places to one another further down.
+    const QWidget* order[] = {d.RadioGroup1, d.Label4, d.Edit2, d.CheckBox1};
     for (std::size_t i = 1; i < std::size(order); ++i) {
       EXPECT_GT(order[i]->geometry().top(), order[i - 1]->geometry().bottom()) << i;
     }
-    EXPECT_LE(d.imgDole->geometry().bottom(), d.height() - 1);
-    EXPECT_EQ(d.imgLevo->height(), d.height());
+    constexpr int kGrown = 92;
+    EXPECT_EQ(d.height(), 318 + kGrown);
+    EXPECT_EQ(d.MaskEdit1->geometry(), QRect(36, 236 + kGrown, 209, 31));
+    EXPECT_EQ(d.imgYes->geometry(), QRect(96, 273 + kGrown, 30, 30));
+    EXPECT_EQ(d.imgDole->geometry(), QRect(4, 313 + kGrown, 276, 4));
+    EXPECT_EQ(d.imgLevo->geometry(), QRect(0, 0, 4, 317 + kGrown));
+    EXPECT_EQ(d.imgLevo->image().size(), d.imgLevo->size()) << "the strip reaches the bottom";
     EXPECT_GE(d.Label4->width(), d.Label4->sizeHint().width());
     EXPECT_EQ(d.Edit2->geometry().width(), d.Edit1->geometry().width());
     QTest::keyClick(d.Edit1, Qt::Key_Escape);

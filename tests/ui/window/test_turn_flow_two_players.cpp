@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{4, 4, SideLeft, kFirst, kFirst}, {1, 1, SideRight, kFirst, kSecond}},
                  "0100",
                  "0000"},
-        TurnCase{"a box of the second player is the opponent's box",
+        TurnCase{"a box of the second player counts for the opponent",
                  {{4, 4, SideTop}, {4, 4, SideRight}, {4, 4, SideBottom}},
                  {{1, 1, SideRight, kFirst, kSecond},
                   {4, 4, SideLeft, kSecond, kSecond},
