@@ -15,7 +15,7 @@ struct Options {
   bool highlightLast = true;  // the opponent's last lines marked on the board
   bool boxCursor = true;      // the keyboard's frame on the board
   bool friendChosen = false;  // a second player at this computer; key "Friend"
-  std::string friendName;     // Latin-1 bytes; key "FriendName"
+  std::string friendName = {};  // Latin-1 bytes; key "FriendName"
 };
 
 // Reads the keys: decimal, or hexadecimal after 0x; any value other than

@@ -253,6 +253,7 @@ class TForm1 : public QWidget, public sq::GameView {
   bool twoPlayerRow_ = false;
   QFont describedScoreFont_;
   QImage myMark_, hisMark_;
+  void RememberMarks();
   void ShowScoreRow(bool twoPlayers);
   // The direction cursors in the mover's colour; as drawn for an invalid one.
   void ShowCursorColour(const QColor& colour);

@@ -89,10 +89,7 @@ bool TForm1::StartTwoPlayerGame() {
     game.Turns.Stop();
     return false;
   }
-  if (myMark_.isNull()) {
-    myMark_ = imgMyImage->image();
-    hisMark_ = imgHisImage->image();
-  }
+  RememberMarks();
   const int starter = game.Turns.StartGame();
   const bool first = starter == sq::TwoPlayerTurns::kFirst;
   AnnounceComposed(*Form2.get(), QStringLiteral("twoplayers-start"),
@@ -152,6 +149,13 @@ void TForm1::ShowTurn() {
   lblHisScore->setAccessibleName(QStringLiteral("%1's score").arg(second));
 }
 
+void TForm1::RememberMarks() {
+  // Taken before any dimming: the marks as the described row shows them.
+  if (!myMark_.isNull()) return;
+  myMark_ = imgMyImage->image();
+  hisMark_ = imgHisImage->image();
+}
+
 void TForm1::ShowCursorColour(const QColor& colour) {
   // Before the start-up has installed the cursors there is nothing to tint.
   if (!sq::ScreenCursor(sq::crLevo)) return;
@@ -171,10 +175,7 @@ void TForm1::ShowScoreRow(bool twoPlayers) {
   }
   twoPlayerRow_ = twoPlayers;
   if (twoPlayers) {
-    if (myMark_.isNull()) {
-      myMark_ = imgMyImage->image();
-      hisMark_ = imgHisImage->image();
-    }
+    RememberMarks();
     describedScoreFont_ = lblMyScore->font();
     if (!lblMyName) {
       lblMyName = new QLabel(this);
