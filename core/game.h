@@ -10,6 +10,7 @@
 
 #include "core/board.h"
 #include "core/game_view.h"
+#include "core/two_player_turns.h"
 
 namespace sq {
 
@@ -87,6 +88,19 @@ class Game {
   Byte DrawFirstPlayer();
   // "you" or "opponent": who begins the game being started.
   std::string FirstMoverPicture() const;
+
+  // --- two players at this computer ---------------------------------------
+  // Off (the described game) unless a game of two players is running.
+  TwoPlayerTurns Turns;
+  // The new-game dialog's choice: the next new game is one of two players.
+  Byte TwoPlayersChosen = 0;
+  // The second player's name, as the new-game dialog gave it.
+  std::string PlayerName2;
+  // A game of two players is running (and no network game was chosen since).
+  bool TwoPlayerGame() const { return Turns.On() && NetworkGame == 0; }
+  // The line of the player to move, for that player's mark; a line that
+  // takes no box passes the turn. The computer never moves.
+  void TwoPlayerMove(int x, int y, int side);
 
   // --- helpers ----------------------------------------------------------
   std::string ImagePath(const std::string& name) const;  // AppPath/images/name.jpg

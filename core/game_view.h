@@ -35,6 +35,12 @@ class GameView {
   // A line was drawn on Board for `who` (1 the local player, 2 the computer
   // or the peer), before its boxes are redrawn. Refused lines never come here.
   virtual void LineDrawn(int /*x*/, int /*y*/, int /*side*/, int /*who*/) {}
+
+  // Two players at this computer: the turn passed to the other player.
+  virtual void TurnPassed() {}
+  // Two players at this computer: the last box is taken and `winner` (1 or
+  // 2) has won. Nothing goes into the top ten.
+  virtual void AnnounceWinner(int /*winner*/) {}
 };
 
 }  // namespace sq

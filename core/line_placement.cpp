@@ -58,7 +58,8 @@ void Game::PlaceLine(int x, int y, int side, int who,
 
   // A sound that fails must not leave the line half done: the rest of the
   // steps run and the error is reported by the caller afterwards.
-  if (who == 1) PlayDeferred(SoundPath("standard"));
+  // Both players at this computer hear their lines.
+  if (who == 1 || TwoPlayerGame()) PlayDeferred(SoundPath("standard"));
 
   try {
     IspisiRezultat();

@@ -44,6 +44,10 @@ void Game::DaliEKrajNaIgra() {
   const int mine = CaptionValue(view_.MyScoreCaption());
   const int his = CaptionValue(view_.HisScoreCaption());
   if (mine + his != kFullScore) return;
+  if (TwoPlayerGame()) {
+    view_.AnnounceWinner(mine > his ? TwoPlayerTurns::kFirst : TwoPlayerTurns::kSecond);
+    return;
+  }
   view_.Announce(ImagePath(mine > his ? "mygame" : "hisgame"));
   view_.GameOver();
 }

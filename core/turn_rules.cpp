@@ -1,4 +1,5 @@
 // Who moves, and the human player's move with the answer it gets.
+#include <algorithm>
 #include <utility>
 
 #include "core/game.h"
@@ -11,6 +12,10 @@ bool Game::ClickOutOfTurn() const {
 }
 
 void Game::HumanMove(int x, int y, int side) {
+  if (TwoPlayerGame()) {
+    TwoPlayerMove(x, y, side);
+    return;
+  }
   UndoBoard = Board;
   // In a network game the line is recorded and sent before the end-of-game
   // test, so the peer sees the last line while this side reads its result.
@@ -24,6 +29,27 @@ void Game::HumanMove(int x, int y, int side) {
   if (HumanAgain == 0 && MoveError == 0 && NetworkGame == 0) ComputerLoop();
 
   if (soundError) std::rethrow_exception(soundError);
+}
+
+void Game::TwoPlayerMove(int x, int y, int side) {
+  UndoBoard = Board;
+  Turns.LineTried();
+  const int who = Turns.Mover();
+  const Byte mark = who == TwoPlayerTurns::kFirst ? kHumanMark : kOpponentMark;
+  const auto boxes = [&] { return std::count(Board.begin(), Board.end(), mark); };
+  const auto before = boxes();
+  // The turn follows the board also when a picture of the line failed.
+  const auto settle = [&] {
+    if (Turns.LineDone(MoveError == 0, boxes() > before)) view_.TurnPassed();
+  };
+  try {
+    PlaceLine(x, y, side, who);
+  } catch (...) {
+    settle();
+    throw;
+  }
+  settle();
+  ReportPendingError();
 }
 
 void Game::RecordLocalLine(int x, int y, int side) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end games with the real program: python3 e2e_game_test.py <build>/bin <case>...
 
-Cases: whole_game, save_load_undo, top_ten, options_restart, help_and_exit, keyboard_play.
+Cases: whole_game, save_load_undo, top_ten, options_restart, help_and_exit, keyboard_play,
+two_players.
 """
 
 import os
@@ -474,6 +475,129 @@ def keyboard_play(world):
     check(p.wait_exit() == 0, "the program did not end cleanly")
 
 
+# Two players at this computer: where the names stand and the colours that
+# show who moves (lit) and who waits (dimmed); the new-game dialog's places.
+FIRST_NAME_RECT = (56, 406, 100, 13)
+SECOND_NAME_RECT = (237, 406, 100, 13)
+FRIEND_ITEM = (30, 173)    # the third item of the opponent group
+FRIEND_NAME = (140, 240)   # the friend's name field
+MESSAGE_TEXT_RECT = (114, 15, 210, 116)  # inside the picture dialog
+
+
+def colour_pixels(region, colour):
+    """How many pixels of an RGB region are near `colour` (a lit name)."""
+    r0, g0, b0 = colour
+    return sum(1 for i in range(0, len(region), 3)
+               if abs(region[i] - r0) < 60 and abs(region[i + 1] - g0) < 60 and abs(region[i + 2] - b0) < 60)
+
+
+YELLOW, LIME = (255, 255, 0), (0, 255, 0)
+
+
+def mover_shown(p):
+    """1 or 2 by the lit name; None while both or neither are lit."""
+    shot = p.shot(p.main)
+    first = colour_pixels(shot.region(FIRST_NAME_RECT), YELLOW) > 15
+    second = colour_pixels(shot.region(SECOND_NAME_RECT), LIME) > 15
+    return {(True, False): 1, (False, True): 2}.get((first, second))
+
+
+def two_players(world):
+    """Anna and Bob at one computer: lines by mouse and by keys, the lit name
+    following the turn, no computer line, and the winner's announcement."""
+    p = Program(world)
+    player = Player(p)
+    p.keys(p.main, "n")
+    p.answer_question("newgame", "Return")
+    dialog = p.wait_window(NEWGAME_SIZE, "the new-game dialog")
+    p.keys(dialog, "ctrl+a", "BackSpace")
+    p.type_text(dialog, "Anna")
+    p.click(dialog, *FRIEND_ITEM)
+    p.click(dialog, *FRIEND_NAME)
+    p.keys(dialog, "ctrl+a", "BackSpace")
+    p.type_text(dialog, "Bob")
+    p.keys(dialog, "Return")
+    # Who begins: Anna, in her yellow, neither of the computer game's pictures.
+    announce = p.wait_window(QUESTION_SIZE, "the announcement of who begins")
+    text = wait_for(lambda: colour_pixels(p.shot(announce).region(MESSAGE_TEXT_RECT), YELLOW) > 100,
+                    "Anna's name in yellow in the announcement")
+    check(text and colour_pixels(p.shot(announce).region(MESSAGE_TEXT_RECT), LIME) == 0,
+          "the announcement of who begins is not Anna's")
+    p.close_dialog(announce)
+    board = wait_until(p.board, 5, "the board after the new game")
+    check(board == starting_frame(), "the first player begins on the bare frame")
+    wait_for(lambda: mover_shown(p) == 1, "Anna's name lit and Bob's dimmed")
+
+    # Anna by mouse, Bob by keys, twice each: one line each, no computer line.
+    p.hover(p.main, 470, 20)
+    at, turns = None, [(1, "mouse"), (2, "keys"), (1, "mouse"), (2, "keys")]
+    for mover, how in turns:
+        line = choose_line(board)
+        x, y, side = boxes_of(line)[-1]
+        if how == "mouse":
+            player.draw(x, y, side)
+            p.hover(p.main, 470, 20)
+            if at is not None:
+                at = (x, y)  # the box cursor follows the pointer
+        else:
+            keys = ["Left"] if at is None else []  # the first key shows the frame on (4, 4)
+            at = at or (4, 4)
+            keys += ["Right"] * max(0, x - at[0]) + ["Left"] * max(0, at[0] - x)
+            keys += ["Down"] * max(0, y - at[1]) + ["Up"] * max(0, at[1] - y)
+            keys += ["space"] * ((CURSOR_ORDER.index(side) - CURSOR_ORDER.index(player.cursor)) % 4)
+            p.keys(p.main, *keys, "Return")
+            at, player.cursor = (x, y), side
+        after, dialog = player.settle(lambda b: line in drawn_lines(b))
+        check(dialog is None, "a dialog after a line early in the game")
+        check(drawn_lines(after) == drawn_lines(board) | {line},
+              f"{how}: more than the line {line} was drawn:\n" + board_text(after))
+        other = 2 if mover == 1 else 1
+        wait_for(lambda: mover_shown(p) == other, f"the turn to pass to player {other} after {line}")
+        # The line just drawn is marked for the other player.
+        wait_until(lambda: marked_lines(p.shot(p.main)) == {line}, 5, f"the mark of {line}")
+        board = after
+
+    # A nearly finished game loaded: Anna goes on and takes the last boxes,
+    # by mouse, then by keys.
+    top10 = os.path.join(world.app_dir, "top10.dat")
+    with open(top10, "rb") as f:
+        table_before = f.read()
+    nearly = nearly_won_board()
+    path = world.path("nearly.sqg")
+    with open(path, "wb") as f:
+        f.write(board_to_record(nearly, b"Anna"))
+    p.keys(p.main, "l")
+    p.choose_file(path)
+    wait_until(lambda: p.board() == nearly, 5, "the loaded board")
+    wait_for(lambda: mover_shown(p) == 1, "Anna to move after the load")
+    first = line_of(6, 8, RIGHT)
+    after, dialog = player.move(nearly, first)
+    at = boxes_of(first)[-1][:2]  # the box cursor followed the pointer there
+    check(dialog is None and after[index(6, 8)] == HUMAN, "Anna's first line did not take its box")
+    wait_for(lambda: mover_shown(p) == 1, "Anna to move again after taking a box")
+    # (8, 8) left by keys.
+    keys = ["Right"] * (8 - at[0]) + ["Down"] * (8 - at[1])
+    keys += ["space"] * ((CURSOR_ORDER.index(LEFT) - CURSOR_ORDER.index(player.cursor)) % 4)
+    p.keys(p.main, *keys, "Return")
+    result = p.wait_window(QUESTION_SIZE, "the winner's announcement")
+    wait_for(lambda: colour_pixels(p.shot(result).region(MESSAGE_TEXT_RECT), YELLOW) > 100,
+             "Anna named in yellow as the winner")
+    check(colour_pixels(p.shot(result).region(MESSAGE_TEXT_RECT), LIME) == 0,
+          "the winner's announcement is not Anna's")
+    check(not any(p.shows(ASK_PICTURE_RECT, name, result) for name in ("mygame", "hisgame")),
+          "the computer game's result picture was shown")
+    p.close_dialog(result)
+    # No top-ten table: the next window is the one T opens.
+    p.wait_input_handled()
+    with open(top10, "rb") as f:
+        check(f.read() == table_before, "a game of two players changed the top ten")
+    final = wait_until(p.board, 5, "the final board")
+    check(count(final, HUMAN) == count(nearly, HUMAN) + 3, "Anna did not get the last three boxes")
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+
+
 CASES = {
     "whole_game": whole_game,
     "save_load_undo": save_load_undo,
@@ -481,6 +605,7 @@ CASES = {
     "options_restart": options_restart,
     "help_and_exit": help_and_exit,
     "keyboard_play": keyboard_play,
+    "two_players": two_players,
 }
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ SKIP = 77  # CTest's SKIP_RETURN_CODE for the tests that need a missing service
 MAIN_SIZE = (575, 456)
 QUESTION_SIZE = (341, 177)  # picture message dialog
 TOP10_SIZE = (218, 279)
-NEWGAME_SIZE = (281, 318)
+NEWGAME_SIZE = (281, 410)  # grown for the friend at this computer
 
 # Client rectangles (left, top, width, height) of what the tests look at.
 BOARD_RECT = (8, 48, 360, 360)
@@ -241,6 +241,7 @@ TOLERANCE = 6.0
 # opponent's last lines and the keyboard's box cursor (ui/widgets/board_overlay.h).
 MARK_COLOUR = (255, 48, 200)
 FRAME_COLOUR = (255, 160, 0)
+SECOND_FRAME_COLOUR = (48, 240, 96)  # the frame while the second of two players moves
 SHADE_COLOUR = (20, 8, 0)  # the rims of the frame and its arrow
 
 
@@ -248,7 +249,7 @@ def overlay_pixels(region):
     """Indexes of the pixels of an RGB region painted in an overlay colour."""
     painted = set()
     for i in range(0, len(region), 3):
-        if tuple(region[i:i + 3]) in (MARK_COLOUR, FRAME_COLOUR, SHADE_COLOUR):
+        if tuple(region[i:i + 3]) in (MARK_COLOUR, FRAME_COLOUR, SECOND_FRAME_COLOUR, SHADE_COLOUR):
             painted.add(i // 3)
     return painted
 

@@ -353,7 +353,8 @@ TEST_F(RealWindow, LinesDrawnByClicksAndTheComputersAnswersShowOnTheBoard) {
   app_.start(program_, {});
   ASSERT_TRUE(app_.waitForStarted(10000));
 
-  const QSize mainSize(575, 456), questionSize(341, 177), dialogSize(281, 318);
+  const QSize mainSize(575, 456), questionSize(341, 177),
+      dialogSize(281, 410);  // the new-game dialog, grown for the friend at this computer
   const Window main = WaitForWindow(mainSize, "the main window");
   ASSERT_FALSE(main.id.isEmpty());
   ASSERT_TRUE(WaitForStartup());

@@ -75,7 +75,7 @@ void TForm2::FormActivate() {
   setPalette(black);
   try {
     // On failure the picture of the previous showing stays.
-    imgAsk->setImage(sq::LoadJpeg(AskPicture));
+    imgAsk->setImage(AskImage.isNull() ? sq::LoadJpeg(AskPicture) : AskImage);
   } catch (...) {
     // Reported once the dialog is up, so that it still opens and answers.
     const QString text = sq::ErrorText(std::current_exception());

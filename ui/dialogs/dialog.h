@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QString>
 
 #include "ui/widgets/glint_image.h"
@@ -20,6 +21,9 @@ class TForm2 : public QDialog {
 
   // Full path of the picture to show; set by the caller before each showing.
   QString AskPicture;
+  // A picture composed by the caller, shown instead of the file AskPicture
+  // (which then only names it); the caller clears it after the showing.
+  QImage AskImage;
 
   Picture* Image1 = nullptr;
   Picture* imgAsk = nullptr;

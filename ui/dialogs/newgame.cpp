@@ -60,7 +60,7 @@ QString TrimBlanks(const QString& text) {
 
 const char* const kStyle =
     "QLabel, QCheckBox, QRadioButton, QGroupBox { color: yellow; background: black; }"
-    "QCheckBox:disabled, QRadioButton:disabled { color: #808000; }"
+    "QCheckBox:disabled, QRadioButton:disabled, QLabel:disabled { color: #808000; }"
     "QLineEdit { color: yellow; background: black; border: 1px solid #808000;"
     "  selection-color: black; selection-background-color: yellow; }"
     "QLineEdit:disabled { color: #808000; border-color: #404000; }"
@@ -99,8 +99,9 @@ TForm4::TForm4(TForm1* owner)
   connect(imgYes, &Picture::clicked, this, [this] { sq::Guarded([this] { imgYesClick(); }); });
   connect(imgNo, &Picture::clicked, this, [this] { sq::Guarded([this] { imgNoClick(); }); });
   // The opponent and the role take effect the moment they change.
-  connect(rbNetwork, &QRadioButton::toggled, this,
-          [this] { sq::Guarded([this] { RadioGroup1Click(); }); });
+  connect(rbComputer->group(), &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked) sq::Guarded([this] { RadioGroup1Click(); });
+  });
   connect(CheckBox1, &QCheckBox::toggled, this,
           [this] { sq::Guarded([this] { CheckBox1Click(); }); });
   connect(chkExpert, &QCheckBox::toggled, this,
@@ -168,16 +169,20 @@ void TForm4::BuildLayout() {
   Place(Label1, 82, 15, 117, 23);
   Place(CheckBox1, 32, 176, 217, 17);
   BuildExpertBox();
+  BuildFriendControls();
 
   setTabOrder(Edit1, rbComputer);
   setTabOrder(rbComputer, chkExpert);
   setTabOrder(chkExpert, rbNetwork);
-  setTabOrder(rbNetwork, MaskEdit1);
+  setTabOrder(rbNetwork, rbFriend);
+  setTabOrder(rbFriend, Edit2);
+  setTabOrder(Edit2, MaskEdit1);
   setTabOrder(MaskEdit1, CheckBox1);
   Edit1->setFocus();
 }
 
 int TForm4::ItemIndex() const {
+  if (rbFriend->isChecked()) return 2;
   if (rbNetwork->isChecked()) return 1;
   if (rbComputer->isChecked()) return 0;
   return -1;
@@ -206,9 +211,11 @@ void TForm4::FormActivate() {
 void TForm4::RadioGroup1Click() {
   const int index = ItemIndex();
   if (index < 0) return;
-  main_->game.NetworkGame = static_cast<sq::Byte>(index);
-  CheckBox1->setEnabled(index != 0);
+  // A friend at this computer plays no network game.
+  main_->game.NetworkGame = index == 1 ? 1 : 0;
+  CheckBox1->setEnabled(index == 1);
   chkExpert->setEnabled(index == 0);
+  ShowFriendChoice(index);
 }
 
 void TForm4::CheckBox1Click() {
@@ -236,6 +243,7 @@ void TForm4::imgYesClick() {
   main_->game.PeerAddress = address;
   // The validator keeps the name to Latin-1, one byte per character.
   main_->game.PlayerName = TrimBlanks(Edit1->text()).toLatin1().toStdString();
+  main_->game.PlayerName2 = TrimBlanks(Edit2->text()).toLatin1().toStdString();
   main_->ModalYes = 1;
   done(QDialog::Accepted);
   if (soundError) std::rethrow_exception(soundError);

@@ -54,8 +54,14 @@ class TForm4 : public QDialog {
   QCheckBox* CheckBox1 = nullptr;
   // "Expert", right of the "Computer" item; enabled while it is chosen.
   QCheckBox* chkExpert = nullptr;
+  // A second player at this computer (RadioGroup1 item 2) and that player's
+  // name, enabled only with that item (newgame_friend.cpp).
+  QRadioButton* rbFriend = nullptr;
+  QLabel* Label4 = nullptr;
+  QLineEdit* Edit2 = nullptr;
 
-  // The selected item of RadioGroup1: 0 "Computer", 1 "Human via Network".
+  // The selected item of RadioGroup1: 0 "Computer", 1 "Human via Network",
+  // 2 a friend at this computer.
   int ItemIndex() const;
 
   void FormActivate();
@@ -79,6 +85,10 @@ class TForm4 : public QDialog {
  private:
   void BuildLayout();
   void BuildExpertBox();
+  // The third opponent and the second name; the dialog grows to hold them.
+  void BuildFriendControls();
+  // The friend's item and name field follow the choice.
+  void ShowFriendChoice(int index);
   // The box shows the game's setting, with its hint while hints are on.
   void ShowExpertSetting();
   // Plays the click sound; a failure is handed back so that the dialog

@@ -22,6 +22,20 @@ constexpr const char* kSound = "Sound";
 constexpr const char* kExpert = "Expert";
 constexpr const char* kHighlightLast = "HighlightLast";
 constexpr const char* kBoxCursor = "BoxCursor";
+constexpr const char* kFriend = "Friend";
+constexpr const char* kFriendName = "FriendName";
+
+// A name as the new-game dialog takes it: at most 10 printable Latin-1
+// bytes; anything else reads as no name.
+std::string FriendNameOf(const char* value) {
+  if (value == nullptr) return {};
+  const std::string name(value);
+  if (name.size() > 10) return {};
+  for (unsigned char c : name) {
+    if (!((c >= 0x20 && c <= 0x7E) || c >= 0xA0)) return {};
+  }
+  return name;
+}
 
 }  // namespace
 
@@ -62,6 +76,8 @@ Options ReadOptionsFile(const QString& path) {
   options.expert = ParseIniInteger(ini.GetValue(kSection, kExpert), 0) != 0;
   options.highlightLast = ParseIniInteger(ini.GetValue(kSection, kHighlightLast), 1) != 0;
   options.boxCursor = ParseIniInteger(ini.GetValue(kSection, kBoxCursor), 1) != 0;
+  options.friendChosen = ParseIniInteger(ini.GetValue(kSection, kFriend), 0) != 0;
+  options.friendName = FriendNameOf(ini.GetValue(kSection, kFriendName));
   return options;
 }
 
@@ -85,6 +101,10 @@ void WriteOptionsFile(const QString& path, const Options& options) {
   ini.SetValue(kSection, kSound, options.sound ? "1" : "0");
   if (options.expert || ini.KeyExists(kSection, kExpert))
     ini.SetValue(kSection, kExpert, options.expert ? "1" : "0");
+  if (options.friendChosen || ini.KeyExists(kSection, kFriend))
+    ini.SetValue(kSection, kFriend, options.friendChosen ? "1" : "0");
+  if (!options.friendName.empty() || ini.KeyExists(kSection, kFriendName))
+    ini.SetValue(kSection, kFriendName, options.friendName.c_str());
   std::string text;
   if (ini.Save(text, false) < 0) fail(QStringLiteral("out of memory"));
   // Written beside and renamed over the old file, so a failed write never

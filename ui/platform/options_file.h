@@ -1,8 +1,10 @@
 // The options file sq.ini: section "Options", keys "Hints", "Sound" and "Expert",
-// and the two visual aids "HighlightLast" and "BoxCursor", which are only read.
+// the two visual aids "HighlightLast" and "BoxCursor", which are only read,
+// and the new-game dialog's second player: "Friend" and "FriendName".
 #pragma once
 
 #include <QString>
+#include <string>
 
 namespace sq {
 
@@ -12,6 +14,8 @@ struct Options {
   bool expert = false;  // the expert computer; key "Expert"
   bool highlightLast = true;  // the opponent's last lines marked on the board
   bool boxCursor = true;      // the keyboard's frame on the board
+  bool friendChosen = false;  // a second player at this computer; key "Friend"
+  std::string friendName = {};  // Latin-1 bytes; key "FriendName"
 };
 
 // Reads the keys: decimal, or hexadecimal after 0x; any value other than
@@ -19,8 +23,9 @@ struct Options {
 // gives the key's default.
 Options ReadOptionsFile(const QString& path);
 
-// Writes "1"/"0" for the two keys (and "Expert" when it is on or already in
-// the file, so a player who never chose it keeps the file as it was), keeping every other section, key and
+// Writes "1"/"0" for the two keys (and "Expert" and "Friend" when on or
+// already in the file, "FriendName" when not empty or already in the file,
+// so a player who never chose them keeps the file as it was), keeping every other section, key and
 // comment; creates the file when missing; no byte-order mark. Throws naming
 // the file when it cannot be written.
 void WriteOptionsFile(const QString& path, const Options& options);

@@ -91,6 +91,12 @@ void BoardOverlay::setFrame(std::optional<Frame> frame) {
   if (frame_) update(BoxRect(frame_->x, frame_->y));
 }
 
+void BoardOverlay::setFrameColour(QRgb colour) {
+  if (colour == frameColour_) return;
+  frameColour_ = colour;
+  if (frame_) update(BoxRect(frame_->x, frame_->y));
+}
+
 void BoardOverlay::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
@@ -105,10 +111,10 @@ void BoardOverlay::paintEvent(QPaintEvent* event) {
     const QRect frame = box.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset);
     // The frame with a thin shade outside and inside it.
     Ring(painter, frame.adjusted(-1, -1, 1, 1), 1, shade);
-    Ring(painter, frame, kFrameWidth, QColor(kFrameColour));
+    Ring(painter, frame, kFrameWidth, QColor(frameColour_));
     Ring(painter, frame.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth), 1, shade);
     painter.setPen(QPen(shade, 1));
-    painter.setBrush(QColor(kFrameColour));
+    painter.setBrush(QColor(frameColour_));
     painter.drawPolygon(Arrow(box, frame_->side));
   }
 }

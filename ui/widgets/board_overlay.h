@@ -19,6 +19,8 @@ class BoardOverlay : public QWidget {
   // from every box picture.
   static constexpr QRgb kLineColour = 0xffff30c8;   // hot pink
   static constexpr QRgb kFrameColour = 0xffffa000;  // amber
+  // The frame while the second of two players at this computer moves.
+  static constexpr QRgb kSecondFrameColour = 0xff30f060;  // green
   // Edges the frame and its arrow, so they read on the taken boxes too.
   static constexpr QRgb kShadeColour = 0xff140800;  // near black
   static constexpr int kBox = 40;                   // a box is 40 by 40
@@ -33,6 +35,7 @@ class BoardOverlay : public QWidget {
     friend bool operator==(const Frame&, const Frame&) = default;
   };
   void setFrame(std::optional<Frame> frame);
+  void setFrameColour(QRgb colour);
 
   // Where a line's mark lies, in this widget's coordinates.
   static QRect LineRect(const sq::BoardLine& line);
@@ -44,4 +47,5 @@ class BoardOverlay : public QWidget {
   static QRect BoxRect(int x, int y) { return {x * kBox, y * kBox, kBox, kBox}; }
   std::vector<sq::BoardLine> lines_;
   std::optional<Frame> frame_;
+  QRgb frameColour_ = kFrameColour;
 };

@@ -42,6 +42,44 @@ QPoint CursorHotSpot(const QImage& picture) {
   return {x, y};
 }
 
+namespace {
+
+QImage CursorPicture(const CursorResource& resource) {
+  const QString path = QString::fromLatin1(resource.path);
+  const QImage picture = ReadPng(path);
+  if (picture.isNull()) {
+    throw std::runtime_error(QStringLiteral("Cannot load cursor \"%1\"").arg(path).toStdString());
+  }
+  return picture;
+}
+
+// The white of the picture in `colour`; black, the outline, and the
+// transparent parts stay.
+QImage Tinted(const QImage& picture, const QColor& colour) {
+  QImage tinted = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < tinted.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(tinted.scanLine(y));
+    for (int x = 0; x < tinted.width(); ++x) {
+      if (qAlpha(row[x]) != 0 && qRed(row[x]) > 128 && qGreen(row[x]) > 128 && qBlue(row[x]) > 128)
+        row[x] = qRgba(colour.red(), colour.green(), colour.blue(), qAlpha(row[x]));
+    }
+  }
+  return tinted;
+}
+
+}  // namespace
+
+void TintDirectionCursors(const QColor& colour) {
+  for (const CursorResource& resource : kCursors) {
+    if (resource.number == crShowCursor) continue;
+    QImage picture = CursorPicture(resource);
+    const QPoint hot = CursorHotSpot(picture);
+    if (colour.isValid()) picture = Tinted(picture, colour);
+    Registry().insert_or_assign(resource.number,
+                                QCursor(QPixmap::fromImage(picture), hot.x(), hot.y()));
+  }
+}
+
 void InstallScreenCursors() {
   static const bool clearAtExit = [] {
     qAddPostRoutine(ClearRegistry);
@@ -49,12 +87,7 @@ void InstallScreenCursors() {
   }();
   (void)clearAtExit;
   for (const CursorResource& resource : kCursors) {
-    const QString path = QString::fromLatin1(resource.path);
-    const QImage picture = ReadPng(path);
-    if (picture.isNull()) {
-      throw std::runtime_error(
-          QStringLiteral("Cannot load cursor \"%1\"").arg(path).toStdString());
-    }
+    const QImage picture = CursorPicture(resource);
     const QPoint hot = CursorHotSpot(picture);
     Registry().insert_or_assign(resource.number,
                                 QCursor(QPixmap::fromImage(picture), hot.x(), hot.y()));

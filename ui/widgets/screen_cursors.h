@@ -2,6 +2,7 @@
 // 9 "SHOWCURSOR", built from the program's cursor resources.
 #pragma once
 
+#include <QColor>
 #include <QCursor>
 
 namespace sq {
@@ -30,6 +31,11 @@ constexpr int SideOfCursor(int cursor) {
 // Loads the five cursor pictures with their hot spots and installs them in
 // the order 5..9. Throws naming the resource that cannot be loaded.
 void InstallScreenCursors();
+
+// Installs the four direction cursors (5..8) again with their white parts
+// in `colour`, or as they are drawn when `colour` is invalid; controls that
+// show them take the change at applyCursor(). Throws like the installing.
+void TintDirectionCursors(const QColor& colour);
 
 // The installed cursor, or null while the number has none.
 const QCursor* ScreenCursor(int number);

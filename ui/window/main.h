@@ -13,6 +13,7 @@
 //   main_marks.cpp    the opponent's lines marked on the board
 //   main_keyboard.cpp keyboard play on the board (the box cursor)
 //   main_access.cpp   what screen readers get: names, roles, the box cursor
+//   main_two_players.cpp  two players at this computer: the turn shown
 #pragma once
 
 #include <QTimer>
@@ -149,6 +150,19 @@ class TForm1 : public QWidget, public sq::GameView {
   // A new game, a load or an undo: the marks go.
   void ClearHighlight();
 
+  // --- two players at this computer (main_two_players.cpp) -------------------
+  // The players' names beside their scores; made at the first such game.
+  QLabel* lblMyName = nullptr;
+  QLabel* lblHisName = nullptr;
+  void TurnPassed() override;
+  void AnnounceWinner(int winner) override;
+  // A new game: for two players, the first mover is announced and true is
+  // returned; otherwise the mode is left and false returned.
+  bool StartTwoPlayerGame();
+  // Lights the mover's name, mark and score and dims the other's, in a game
+  // of two players; the described score row otherwise.
+  void ShowTurn();
+
   // --- game files and the file type (main_files.cpp) -------------------------
   // Every save and load goes through this record; a save leaves bytes 91..99
   // as the last load put them.
@@ -236,6 +250,18 @@ class TForm1 : public QWidget, public sq::GameView {
   // The pointer over a box takes the box cursor along.
   void BoxCursorFollows(Picture* sender);
   void RefreshBoardOverlay();
+
+  // Two players (main_two_players.cpp): the mover's lines so far, marked
+  // for the other player once the turn passes; the score row as described,
+  // kept while the row shows two players.
+  sq::MoveHighlight moverLines_;
+  bool twoPlayerRow_ = false;
+  QFont describedScoreFont_;
+  QImage myMark_, hisMark_;
+  void RememberMarks();
+  void ShowScoreRow(bool twoPlayers);
+  // The direction cursors in the mover's colour; as drawn for an invalid one.
+  void ShowCursorColour(const QColor& colour);
 
   // Network play (main_net.cpp).
   void ConnectedTo(const QString& hostName, unsigned serial);

@@ -101,10 +101,14 @@ void TForm1::imgNewClick() {
 }
 
 void TForm1::NovaIgra() {
+  // Two players at this computer take turns to begin (main_two_players.cpp).
+  const bool twoPlayers = StartTwoPlayerGame();
   // Against the computer a fresh draw decides who begins; in a network game
   // the connection has set FirstPlayer already.
-  if (game.NetworkGame == 0) game.FirstPlayer = game.DrawFirstPlayer();
-  Announce(game.ImagePath(game.FirstMoverPicture()));
+  if (!twoPlayers) {
+    if (game.NetworkGame == 0) game.FirstPlayer = game.DrawFirstPlayer();
+    Announce(game.ImagePath(game.FirstMoverPicture()));
+  }
 
   ClearHighlight();
   // The boxes in front again, also when the help picture covered them.
@@ -123,8 +127,9 @@ void TForm1::NovaIgra() {
   game.HelpShown = 0;
   RefreshBoardOverlay();  // the board is uncovered
   game.IspisiRezultat();
+  ShowTurn();
 
-  if (game.FirstPlayer == 1 && game.NetworkGame == 0) game.ComputerLoop();
+  if (!twoPlayers && game.FirstPlayer == 1 && game.NetworkGame == 0) game.ComputerLoop();
 }
 
 void TForm1::imgUndoClick() {
@@ -132,6 +137,9 @@ void TForm1::imgUndoClick() {
   if (game.NetworkGame != 0) return;
   ClearHighlight();
   game.Board = game.UndoBoard;
+  // Two players: the turn goes back to the player who drew the line.
+  if (game.TwoPlayerGame()) game.Turns.Undo();
   game.IscrtajSostojbaNaMatrica();
   game.IspisiRezultat();
+  ShowTurn();
 }

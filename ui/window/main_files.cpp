@@ -90,7 +90,10 @@ void TForm1::ApplyGameBuffer() {
   game.GameStarted = 1;
   game.HelpShown = 0;
   RefreshBoardOverlay();  // the board is uncovered
+  // Two players go on with the first player to move.
+  if (game.TwoPlayerGame()) game.Turns.Loaded();
   game.IspisiRezultat();
+  ShowTurn();
 }
 
 void TForm1::AppStart() {

@@ -7,6 +7,14 @@
 #include "ui/window/main.h"
 
 void TForm1::LineDrawn(int x, int y, int side, int who) {
+  if (game.TwoPlayerGame()) {
+    // Two players here: the mover's lines wait to be marked for the other
+    // player until the turn passes (TurnPassed).
+    highlight_.Clear();
+    moverLines_.Add({x, y, side});
+    RefreshBoardOverlay();
+    return;
+  }
   // The player's line ends the opponent's turn that was marked; the
   // opponent's lines gather until the player draws again.
   if (who == 1) {
@@ -19,6 +27,7 @@ void TForm1::LineDrawn(int x, int y, int side, int who) {
 
 void TForm1::ClearHighlight() {
   highlight_.Clear();
+  moverLines_.Clear();
   RefreshBoardOverlay();
 }
 

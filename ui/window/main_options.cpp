@@ -19,6 +19,8 @@ void TForm1::ReadINI() {
   game.ExpertOn = options.expert ? 1 : 0;
   HighlightOn = options.highlightLast;
   boxCursorOn_ = options.boxCursor;
+  game.TwoPlayersChosen = options.friendChosen ? 1 : 0;
+  game.PlayerName2 = options.friendName;
   RefreshBoardOverlay();
   DescribeSwitches();
   imgSound->setImage(sq::LoadJpeg(game.ImagePath(SoundOn ? "soundon" : "soundoff")));
@@ -27,7 +29,10 @@ void TForm1::ReadINI() {
 }
 
 void TForm1::WriteINI() {
-  sq::WriteOptionsFile(OptionsPath(game), sq::Options{HintsOn != 0, SoundOn != 0, game.ExpertOn != 0});
+  sq::Options options{HintsOn != 0, SoundOn != 0, game.ExpertOn != 0};
+  options.friendChosen = game.TwoPlayersChosen != 0;
+  options.friendName = game.PlayerName2;
+  sq::WriteOptionsFile(OptionsPath(game), options);
 }
 
 void TForm1::SrediHintovi() {

@@ -35,7 +35,8 @@ TEST_F(NewGameDialog, FirstShowingStartsAtTheNameWithTheComputerChosen) {
     EXPECT_FALSE(d.MaskEdit1->isEnabled());
     EXPECT_EQ(d.MaskEdit1->displayText(), "   .   .   .   ");
     EXPECT_EQ(d.RadioGroup1->title(), " Choose an opponent ");
-    EXPECT_EQ(d.size(), QSize(281, 318));
+    // Grown below the opponent group for the friend at this computer.
+    EXPECT_EQ(d.size(), QSize(281, 410));
     QTest::keyClick(d.Edit1, Qt::Key_Return);
   });
   EXPECT_EQ(program->ModalYes, 1);
@@ -55,20 +56,25 @@ struct NameCase {
 
 class NameRules : public NewGameDialog, public ::testing::WithParamInterface<NameCase> {};
 
+// The same rules for the player's name and the friend's.
 TEST_P(NameRules, FieldAndStoredName) {
   const NameCase& c = GetParam();
   Show([&](TForm4& d) {
-    d.Edit1->setFocus();
-    TypeText(d.Edit1, c.typed);
-    if (!c.pasted.isEmpty()) {
-      QApplication::clipboard()->setText(c.pasted);
-      QTest::keyClick(d.Edit1, Qt::Key_V, Qt::ControlModifier);
+    Click(d.rbFriend);
+    for (QLineEdit* field : {d.Edit1, d.Edit2}) {
+      field->setFocus();
+      TypeText(field, c.typed);
+      if (!c.pasted.isEmpty()) {
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+      }
+      EXPECT_EQ(field->text(), c.shown);
     }
-    EXPECT_EQ(d.Edit1->text(), c.shown);
     QTest::keyClick(d.Edit1, Qt::Key_Return);
   });
   EXPECT_EQ(program->ModalYes, 1);
   EXPECT_EQ(game().PlayerName, c.stored);
+  EXPECT_EQ(game().PlayerName2, c.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(

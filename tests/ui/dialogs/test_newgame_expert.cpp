@@ -31,8 +31,9 @@ TEST_F(ExpertBox, SitsRightOfComputerInsideTheGroup) {
     EXPECT_GE(d.chkExpert->width(), d.chkExpert->sizeHint().width());
     EXPECT_GE(d.rbComputer->width(), d.rbComputer->sizeHint().width());
     EXPECT_GT(box.left(), d.rbComputer->geometry().right());
-    // The other controls keep their places.
-    EXPECT_EQ(d.RadioGroup1->geometry(), QRect(8, 82, 265, 81));
+    // The other controls keep their places; the group has grown a row for
+    // the friend at this computer.
+    EXPECT_EQ(d.RadioGroup1->geometry(), QRect(8, 82, 265, 109));
     EXPECT_EQ(d.rbComputer->pos(), QPoint(8, 22));
     EXPECT_EQ(d.rbNetwork->geometry(), QRect(8, 50, 249, 26));
     QTest::keyClick(d.Edit1, Qt::Key_Escape);

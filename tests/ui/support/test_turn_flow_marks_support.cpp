@@ -63,16 +63,16 @@ std::vector<BoardLine> MarkedOnScreen(TForm1& form) {
   return marked;
 }
 
-BoardLine FrameOnScreen(TForm1& form) {
+BoardLine FrameOnScreen(TForm1& form, QRgb colour) {
   const QImage shot = form.grab().toImage();
   // A pixel on the frame's left bar, and one inside the arrow for each side.
   const QPoint arrowAt[] = {{}, {13, 19}, {19, 13}, {25, 19}, {19, 25}};
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       const QPoint box(40 * x, 40 * y);
-      if (!Shows(shot, box + QPoint(6, 20), BoardOverlay::kFrameColour)) continue;
+      if (!Shows(shot, box + QPoint(6, 20), colour)) continue;
       for (int side = SideLeft; side <= SideBottom; ++side) {
-        if (Shows(shot, box + arrowAt[side], BoardOverlay::kFrameColour)) return {x, y, side};
+        if (Shows(shot, box + arrowAt[side], colour)) return {x, y, side};
       }
       return {x, y, 0};
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "ui/widgets/board_overlay.h"
 #include "ui/widgets/move_highlight.h"
 
 class TForm1;
@@ -25,9 +26,9 @@ std::vector<BoardLine> NewLines(const BoardBytes& before, const BoardBytes& afte
 // The lines the window shows marked, in the same order.
 std::vector<BoardLine> MarkedOnScreen(TForm1& form);
 
-// The box the window shows framed and the side its arrow points at;
-// side 0 when no box is framed.
-BoardLine FrameOnScreen(TForm1& form);
+// The box the window shows framed (in `colour`) and the side its arrow
+// points at; side 0 when no box is framed.
+BoardLine FrameOnScreen(TForm1& form, QRgb colour = BoardOverlay::kFrameColour);
 
 std::string BoardText(const BoardBytes& board);
 

@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -245,6 +247,24 @@ void Program::NewGame(int firstPlayer, int searchOrder) {
   LeftClick(Centre(form_->imgNew));
   ASSERT_TRUE(dialogs_->AllUsed());
   ASSERT_EQ(form_->game.GameStarted, 1);
+}
+
+void Program::NewTwoPlayerGame(const QString& first, const QString& second) {
+  dialogs_->Push(DialogScript::ClickYes());  // the question
+  dialogs_->Push([first, second](QDialog* dialog) {
+    auto* form4 = qobject_cast<TForm4*>(dialog);
+    ASSERT_NE(form4, nullptr);
+    QTest::mouseClick(form4->rbFriend, Qt::LeftButton);
+    for (QLineEdit* field : {form4->Edit1, form4->Edit2}) field->clear();
+    TypeText(form4->Edit1, first);
+    TypeText(form4->Edit2, second);
+    QTest::keyClick(form4->Edit2, Qt::Key_Return);
+  });
+  dialogs_->Push(DialogScript::ClickYes());  // who begins
+  LeftClick(Centre(form_->imgNew));
+  ASSERT_TRUE(dialogs_->AllUsed());
+  ASSERT_EQ(form_->game.GameStarted, 1);
+  ASSERT_TRUE(form_->game.TwoPlayerGame());
 }
 
 void Program::SoundsReportedAsErrors() {

@@ -98,6 +98,9 @@ class Program {
   // A game through the new-game button: yes to the question, Enter in the
   // new-game dialog, yes to the announcement.
   void NewGame(int firstPlayer, int searchOrder = 1);
+  // A game of two players at this computer through the new-game button: the
+  // friend's item chosen in the new-game dialog with both names typed.
+  void NewTwoPlayerGame(const QString& first, const QString& second);
 
   // Sounds on, with the sound files gone: every sound asked for is reported
   // as an error naming its file, and nothing plays.
