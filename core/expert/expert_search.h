@@ -13,6 +13,10 @@ namespace sq::expert {
 
 using Clock = std::chrono::steady_clock;
 
+// Empties the transposition table (in effect: later probes miss every entry
+// stored before), so that what one move stored never steers another.
+void ForgetStoredValues();
+
 class Search {
  public:
   // No deadline: the search always runs to its end.
