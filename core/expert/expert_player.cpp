@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/expert/expert_search.h"
+#include "core/expert/expert_tree.h"
 
 namespace sq::expert {
 namespace {
@@ -12,9 +13,10 @@ namespace {
 // few thousand.
 constexpr int kSolveLines = 18;
 constexpr std::uint64_t kSolveNodes = 30000;
-// With more safe lines than this the shape of the endgame is still open: any
-// safe line will do.
-constexpr int kSearchSafeLines = 40;
+// With more safe lines than this, the fight for the long chains is judged
+// by a tree of the safe lines and random playouts; with fewer, the search
+// sees past the last safe line and weighs the captures and chains after it.
+constexpr int kSearchSafeLines = 4;
 
 bool GivesBoxes(const Position& position, int line) {
   const LineEnds e = kLineEnds[line];
@@ -24,26 +26,26 @@ bool GivesBoxes(const Position& position, int line) {
 }  // namespace
 
 int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& budget) {
-  const Clock::time_point start = Clock::now();
-  const Clock::time_point deadline =
-      budget.time >= Clock::time_point::max() - start ? Search::kNoDeadline : start + budget.time;
+  const Deadline deadline = Deadline::After(budget.time, budget.cpu);
   ForgetStoredValues();
   Search probe(position, Search::kNoDeadline);
   std::vector<int> moves = probe.Moves();
   if (moves.empty()) return -1;
   if (moves.size() == 1) return moves.front();
 
-  // The line played when the clock or the node limit stops every search:
-  // a capture on offer, else a safe line, else the opening of the smallest
-  // chain or loop (Moves lists safe lines first, then segments by size).
+  // The line played when the budget stops every search: a capture on
+  // offer, else a safe line, else the opening of the smallest chain or loop
+  // (Moves lists safe lines first, then segments by size).
   const int safe = probe.SafeLineCount();
   const bool canTake = probe.CanTake();
   const int fallback =
       canTake || safe == 0
           ? moves.front()
           : moves[std::uniform_int_distribution<std::size_t>(0, safe - 1)(random)];
-  if (position.LinesLeft() > kSolveLines && safe > kSearchSafeLines)
-    return fallback;  // early on: take what is offered, else any safe line
+  if (position.LinesLeft() > kSolveLines && safe > kSearchSafeLines) {
+    if (canTake) return fallback;  // while the chains are still open, take
+    return BestSafeLineByTree(position, random, deadline, budget.nodes);
+  }
 
   // The first of equally good lines wins, so a shuffle breaks ties.
   std::shuffle(moves.begin(), moves.end(), random);

@@ -10,12 +10,13 @@
 
 namespace sq::expert {
 
-// What one move may spend, over all its phases together: wall-clock time
-// from the start of the move, and positions searched. Tests give a node
-// limit and no time limit, so that where the search stops is the same on
-// every machine.
+// What one move may spend, over all its phases together, from its start:
+// wall-clock time, processor time of its thread, and positions searched (or
+// playouts played). Tests give a node limit and no time limits, so that
+// where the thinking stops is the same on every machine.
 struct Budget {
-  Clock::duration time = std::chrono::milliseconds(30);
+  Clock::duration time = std::chrono::milliseconds(900);
+  Clock::duration cpu = std::chrono::milliseconds(300);
   std::uint64_t nodes = UINT64_MAX;
 };
 

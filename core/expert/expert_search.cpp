@@ -99,7 +99,7 @@ void ForgetStoredValues() {
   salt = z ^ (z >> 31);
 }
 
-Search::Search(const Position& position, Clock::time_point deadline, std::uint64_t nodeLimit)
+Search::Search(const Position& position, Deadline deadline, std::uint64_t nodeLimit)
     : pos_(position), deadline_(deadline), nodeLimit_(nodeLimit) {}
 
 bool Search::CanTake() const {
@@ -215,7 +215,7 @@ int Search::Estimate() const {
 bool Search::TimeUp() {
   if (timedOut_) return true;
   if (++nodes_ > nodeLimit_) timedOut_ = true;
-  if ((nodes_ & 15) == 0 && deadline_ != kNoDeadline && Clock::now() >= deadline_)
+  if ((nodes_ & 15) == 0 && deadline_.Passed())
     timedOut_ = true;
   return timedOut_;
 }

@@ -11,7 +11,7 @@
 namespace sq::test {
 namespace {
 
-expert::Budget Nodes(std::uint64_t n) { return {expert::Clock::duration::max(), n}; }
+expert::Budget Nodes(std::uint64_t n) { return {expert::Clock::duration::max(), expert::Clock::duration::max(), n}; }
 
 // Stopped after a handful of positions, in every phase of the game, the
 // expert still takes a box on offer and never gives boxes away while a

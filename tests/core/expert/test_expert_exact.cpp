@@ -21,7 +21,8 @@ struct ExactCase {
 };
 
 // A budget of positions and no clock: the same choice on every machine.
-constexpr expert::Budget kNodeBudget{expert::Clock::duration::max(), 200000};
+constexpr expert::Budget kNodeBudget{expert::Clock::duration::max(),
+                                     expert::Clock::duration::max(), 200000};
 
 // The line the expert chooses, as an index into the reference's lines.
 std::size_t ExpertChoice(const BoardBytes& board, const std::vector<OpenLine>& lines,
@@ -120,7 +121,7 @@ TEST(ExpertExact, EveryLateLineOfAGameIsBest) {
       // Small budgets above 18 lines: the search stops at a horizon.
       const int line = expert::ChooseLine(
           *position, random,
-          position->LinesLeft() <= 18 ? kNodeBudget : expert::Budget{kNodeBudget.time, 3000});
+          position->LinesLeft() <= 18 ? kNodeBudget : expert::Budget{kNodeBudget.time, kNodeBudget.cpu, 3000});
       if (line < 0) break;
       if (position->LinesLeft() <= 18) {
         ExhaustiveValue reference(f.game.Board);
