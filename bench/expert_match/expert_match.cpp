@@ -142,6 +142,7 @@ Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed
 int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 1000;
   const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // lost games show as they happen
   Opponent opponent;
   opponent.sparring = argc > 3 && std::string(argv[3]) == "sparring";
   if (argc > 4) opponent.player.playouts = std::atoi(argv[4]);

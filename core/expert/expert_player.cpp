@@ -17,6 +17,9 @@ constexpr std::uint64_t kSolveNodes = 30000;
 // by a tree of the safe lines and random playouts; with fewer, the search
 // sees past the last safe line and weighs the captures and chains after it.
 constexpr int kSearchSafeLines = 4;
+// While more safe lines than this are left the chains are still far from
+// settled: the tree gets a proportionally smaller share of the budget.
+constexpr int kFullThoughtSafeLines = 60;
 
 bool GivesBoxes(const Position& position, int line) {
   const LineEnds e = kLineEnds[line];
@@ -44,7 +47,10 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
           : moves[std::uniform_int_distribution<std::size_t>(0, safe - 1)(random)];
   if (position.LinesLeft() > kSolveLines && safe > kSearchSafeLines) {
     if (canTake) return fallback;  // while the chains are still open, take
-    return BestSafeLineByTree(position, random, deadline, budget.nodes);
+    Deadline early = deadline;
+    if (safe > kFullThoughtSafeLines && !deadline.Never())
+      early = Deadline::After(budget.time, budget.cpu * kFullThoughtSafeLines / safe);
+    return BestSafeLineByTree(position, random, early, budget.nodes);
   }
 
   // The first of equally good lines wins, so a shuffle breaks ties.

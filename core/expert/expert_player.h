@@ -15,8 +15,8 @@ namespace sq::expert {
 // playouts played). Tests give a node limit and no time limits, so that
 // where the thinking stops is the same on every machine.
 struct Budget {
-  Clock::duration time = std::chrono::milliseconds(900);
-  Clock::duration cpu = std::chrono::milliseconds(300);
+  Clock::duration time = std::chrono::milliseconds(800);
+  Clock::duration cpu = std::chrono::milliseconds(500);
   std::uint64_t nodes = UINT64_MAX;
 };
 
