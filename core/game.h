@@ -74,6 +74,10 @@ class Game {
   void ExpertIgra();
   // The expert's tie-breaks follow this seed (by default, the clock at start).
   void SetExpertSeed(std::uint64_t seed);
+  // Bounds the expert's thinking by positions (and playouts) alone, without
+  // its clock, so that its lines are the same on every machine; 0 gives it
+  // back its clock.
+  void SetExpertNodeLimit(std::uint64_t nodes) { expertNodes_ = nodes; }
 
   // --- turn rules -------------------------------------------------------
   // A click out of turn in a network game.
@@ -130,6 +134,7 @@ class Game {
   GameView& view_;
   RandomDraw random_;
   std::mt19937_64 expertRandom_;
+  std::uint64_t expertNodes_ = 0;
   std::exception_ptr pending_;
 };
 

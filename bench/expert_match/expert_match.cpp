@@ -1,12 +1,15 @@
-// The expert computer against the usual computer: whole games from
-// random openings, each opening played twice so that each side begins once.
-// Prints the expert's win rate and average margin, and the median and worst
-// time of one expert line (one ExpertIgra call: the search and the drawing),
-// as wall-clock time and as the thread's CPU time.
+// The expert computer against the usual computer, or against the long-chain
+// sparring partner: whole games from random openings, each opening played
+// twice so that each side begins once. Prints the expert's win rate with its
+// 95 % (Wilson) interval and average margin, the games it lost with their
+// seeds, and the median, 99th percentile and worst time of one expert line
+// (one ExpertIgra call: the search and the drawing), as wall-clock time and
+// as the thread's CPU time.
 //
-//   expert_match [games=1000] [seed=1]
+//   expert_match [games=1000] [seed=1] [usual|sparring] [playouts=8000]
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "bench/core/null_game_view.h"
+#include "bench/expert_match/long_chain_player.h"
 #include "core/expert/expert_position.h"
 #include "core/game.h"
 
@@ -30,7 +34,7 @@ double CpuMs() {
 }
 
 struct Times {
-  std::vector<double> wall, cpu;
+  std::vector<double> wall, cpu, opponentCpu;
 };
 
 int Taken(const sq::BoardBytes& b, sq::Byte mark) {
@@ -81,17 +85,32 @@ sq::BoardBytes Opening(std::mt19937& rng) {
   return g.Board;
 }
 
+// The sparring partner's line on `board`.
+sq::expert::BoxSide SparringLine(const sq::BoardBytes& board, const sq::bench::LongChainPlayer& p,
+                                 std::mt19937_64& random) {
+  const auto position = sq::expert::Position::FromBoard(board);
+  const int line = position ? p.Choose(*position, random) : -1;
+  return line < 0 ? sq::expert::BoxSide{-1, -1, 0} : sq::expert::BoxSideOf(line);
+}
+
+struct Opponent {
+  bool sparring = false;
+  sq::bench::LongChainPlayer player;
+};
+
 struct Outcome {
   int expertBoxes;
 };
 
-Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed, Times& times) {
+Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed,
+             const Opponent& opponent, Times& times) {
   NullView view;
   sq::Game game(view);
   game.AppPath = "/app";
   game.ExpertOn = 1;
   game.SetExpertSeed(seed);
   std::mt19937 rng(static_cast<unsigned>(seed));
+  std::mt19937_64 random(seed ^ 0x5a5a5a5aull);
   game.Board = opening;
   game.IspisiRezultat();
   auto expertTurn = [&] {
@@ -107,7 +126,10 @@ Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed
   };
   if (expertFirst) expertTurn();
   while (Taken(game.Board, sq::kHumanMark) + Taken(game.Board, sq::kOpponentMark) < sq::kCells) {
-    const auto line = UsualLine(game.Board, rng);
+    const double c0 = CpuMs();
+    const auto line = opponent.sparring ? SparringLine(game.Board, opponent.player, random)
+                                        : UsualLine(game.Board, rng);
+    times.opponentCpu.push_back(CpuMs() - c0);
     if (line.side == 0) break;
     game.SetSostojbaNaPole(line.x, line.y, line.side, 1);
     if (game.HumanAgain == 0) expertTurn();
@@ -120,6 +142,14 @@ Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed
 int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 1000;
   const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // lost games show as they happen
+  Opponent opponent;
+  opponent.sparring = argc > 3 && std::string(argv[3]) == "sparring";
+  if (argc > 4) opponent.player.playouts = std::atoi(argv[4]);
+  std::printf("opponent: %s\n", opponent.sparring
+                                      ? ("sparring partner, " + std::to_string(opponent.player.playouts) +
+                                         " playouts a move").c_str()
+                                      : "the usual computer");
   std::mt19937 rng(seed);
   Times times;
   int wins = 0, played = 0;
@@ -130,7 +160,7 @@ int main(int argc, char** argv) {
     for (bool expertFirst : {true, false}) {
       if (played == games) break;
       const std::uint64_t gameSeed = rng();
-      const Outcome o = Play(opening, expertFirst, gameSeed, times);
+      const Outcome o = Play(opening, expertFirst, gameSeed, opponent, times);
       const int m = o.expertBoxes - (sq::kCells - o.expertBoxes);
       if (m < 0) {
         std::printf("lost game %d by %d (expert %s, game seed %llu), opening:\n", played, -m,
@@ -144,12 +174,21 @@ int main(int argc, char** argv) {
       worstMargin = std::min(worstMargin, m);
     }
   }
-  std::printf("games %d, expert won %d (%.1f %%), average margin %+.1f boxes, worst %+d\n", played,
-              wins, 100.0 * wins / played, double(margin) / played, worstMargin);
-  for (auto [name, v] : {std::pair{"wall", &times.wall}, std::pair{"cpu", &times.cpu}}) {
+  // Wilson score interval, 95 %.
+  const double n = played, p = wins / n, z = 1.96;
+  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+  const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+  std::printf(
+      "games %d, expert won %d (%.1f %%, 95 %% interval %.1f-%.1f %%), average margin %+.1f "
+      "boxes, worst %+d\n",
+      played, wins, 100.0 * p, 100.0 * (centre - half), 100.0 * (centre + half),
+      double(margin) / played, worstMargin);
+  for (auto [name, v] : {std::pair{"expert line, wall", &times.wall},
+                         std::pair{"expert line, cpu", &times.cpu},
+                         std::pair{"opponent line, cpu", &times.opponentCpu}}) {
     std::sort(v->begin(), v->end());
     std::printf(
-        "expert line, %s time over %zu lines: median %.3f ms, 99th percentile %.3f ms, worst %.3f "
+        "%s time over %zu lines: median %.3f ms, 99th percentile %.3f ms, worst %.3f "
         "ms\n",
         name, v->size(), (*v)[v->size() / 2], (*v)[v->size() * 99 / 100], v->back());
   }

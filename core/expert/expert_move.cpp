@@ -17,7 +17,10 @@ void Game::ExpertIgra() {
     KompjuterIgra();
     return;
   }
-  const int line = expert::ChooseLine(*position, expertRandom_);
+  expert::Budget budget;
+  if (expertNodes_ > 0)
+    budget = {expert::Clock::duration::max(), expert::Clock::duration::max(), expertNodes_};
+  const int line = expert::ChooseLine(*position, expertRandom_, budget);
   if (line < 0) {
     ComputerAgain = 0;
     return;

@@ -3,60 +3,78 @@
 #include <algorithm>
 
 #include "core/expert/expert_search.h"
+#include "core/expert/expert_tree.h"
 
 namespace sq::expert {
 namespace {
 
 // Up to this many undrawn lines the search first tries to go to the end of
-// the game. It is bounded by positions visited, not by the clock, so that a
-// small endgame is always solved, however busy the machine; endgames of this
-// size need a few thousand.
+// the game, within its own share of positions; endgames of this size need a
+// few thousand.
 constexpr int kSolveLines = 18;
 constexpr std::uint64_t kSolveNodes = 30000;
-// With more safe lines than this the shape of the endgame is still open: any
-// safe line will do.
-constexpr int kSearchSafeLines = 40;
-// Time for the deepening search; a move stays well inside 100 ms.
-constexpr auto kBudget = std::chrono::milliseconds(30);
+// With more safe lines than this, the fight for the long chains is judged
+// by a tree of the safe lines and random playouts; with fewer, the search
+// sees past the last safe line and weighs the captures and chains after it.
+constexpr int kSearchSafeLines = 4;
+// While more safe lines than this are left the chains are still far from
+// settled: the tree gets a proportionally smaller share of the budget.
+constexpr int kFullThoughtSafeLines = 60;
+
+bool GivesBoxes(const Position& position, int line) {
+  const LineEnds e = kLineEnds[line];
+  return position.Degree(e.a) < 3 || position.Degree(e.b) < 3;
+}
 
 }  // namespace
 
-int ChooseLine(const Position& position, std::mt19937_64& random) {
-  const Clock::time_point start = Clock::now();
+int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& budget) {
+  const Deadline deadline = Deadline::After(budget.time, budget.cpu);
+  ForgetStoredValues();
   Search probe(position, Search::kNoDeadline);
   std::vector<int> moves = probe.Moves();
   if (moves.empty()) return -1;
   if (moves.size() == 1) return moves.front();
 
+  // The line played when the budget stops every search: a capture on
+  // offer, else a safe line, else the opening of the smallest chain or loop
+  // (Moves lists safe lines first, then segments by size).
   const int safe = probe.SafeLineCount();
+  const bool canTake = probe.CanTake();
+  const int fallback =
+      canTake || safe == 0
+          ? moves.front()
+          : moves[std::uniform_int_distribution<std::size_t>(0, safe - 1)(random)];
   if (position.LinesLeft() > kSolveLines && safe > kSearchSafeLines) {
-    // Early on: take what is offered, else any safe line.
-    if (probe.CanTake()) return moves.front();
-    return moves[std::uniform_int_distribution<std::size_t>(0, safe - 1)(random)];
+    if (canTake) return fallback;  // while the chains are still open, take
+    Deadline early = deadline;
+    if (safe > kFullThoughtSafeLines && !deadline.Never())
+      early = Deadline::After(budget.time, budget.cpu * kFullThoughtSafeLines / safe);
+    return BestSafeLineByTree(position, random, early, budget.nodes);
   }
 
   // The first of equally good lines wins, so a shuffle breaks ties.
   std::shuffle(moves.begin(), moves.end(), random);
+  std::uint64_t nodesLeft = budget.nodes;
   if (position.LinesLeft() <= kSolveLines) {
-    Search exact(position, Search::kNoDeadline, kSolveNodes);
+    Search exact(position, deadline, std::min(kSolveNodes, nodesLeft));
     const Search::Result r = exact.Root(moves, position.LinesLeft() + 1);
     if (r.finished) return r.line;
+    nodesLeft -= std::min(nodesLeft, exact.Nodes());
   }
 
   // A box is given away only when no safe line is left.
-  if (safe > 0 && !probe.CanTake()) {
-    std::erase_if(moves, [&](int line) {
-      const LineEnds e = kLineEnds[line];
-      return position.Degree(e.a) < 3 || position.Degree(e.b) < 3;
-    });
-  }
+  if (safe > 0 && !canTake)
+    std::erase_if(moves, [&](int line) { return GivesBoxes(position, line); });
 
-  Search search(position, start + kBudget);
-  int best = moves.front();
+  Search search(position, deadline, nodesLeft);
+  int best = fallback;
   for (int depth = 1; depth <= position.LinesLeft() + 1; ++depth) {
     const Search::Result r = search.Root(moves, depth);
+    // A depth cut short still knows the best of the lines it finished, and
+    // the best line of the depth before is always searched first.
+    if (r.line >= 0) best = r.line;
     if (!r.finished) break;
-    best = r.line;
     // The best so far is searched first next time: more cut-offs.
     const auto at = std::find(moves.begin(), moves.end(), best);
     std::rotate(moves.begin(), at, at + 1);

@@ -2,14 +2,26 @@
 // chains that decide the endgame, and play the endgame exactly.
 #pragma once
 
+#include <cstdint>
 #include <random>
 
 #include "core/expert/expert_position.h"
+#include "core/expert/expert_search.h"
 
 namespace sq::expert {
 
+// What one move may spend, over all its phases together, from its start:
+// wall-clock time, processor time of its thread, and positions searched (or
+// playouts played). Tests give a node limit and no time limits, so that
+// where the thinking stops is the same on every machine.
+struct Budget {
+  Clock::duration time = std::chrono::milliseconds(800);
+  Clock::duration cpu = std::chrono::milliseconds(500);
+  std::uint64_t nodes = UINT64_MAX;
+};
+
 // The line to draw, or -1 when every line is drawn. `random` breaks ties
 // between equally good lines.
-int ChooseLine(const Position& position, std::mt19937_64& random);
+int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& budget = {});
 
 }  // namespace sq::expert

@@ -12,22 +12,31 @@ constexpr int kInfinity = 1000;
 constexpr int kSolveDepth = 250;  // deeper than any game: no estimate is used
 
 // One slot per position, replaced by the deeper search. Values are for the
-// player to move and do not depend on who that is, so entries stay valid
-// from move to move and game to game.
+// player to move. An entry whose value rests on an estimate somewhere below
+// it says so: a search deep enough to be exact takes only exact entries.
+// The stored key is salted with the move being thought about, so an entry
+// from an earlier move (or an earlier game) never answers: every move is
+// thought out from scratch and its result depends on its position alone.
 struct Entry {
   std::uint64_t key = 0;
   std::int16_t value = 0;
-  std::uint8_t depth = 0;
-  std::uint8_t bound = 0;  // kExact, kLower or kUpper
+  std::uint8_t depth = 0;  // turns searched below it, 0..kSolveDepth
+  std::uint8_t bound = 0;  // kExact, kLower or kUpper, plus kUsedEstimate
   std::uint8_t line = 255;
 };
-enum : std::uint8_t { kEmpty = 0, kExact = 1, kLower = 2, kUpper = 3 };
+enum : std::uint8_t { kEmpty = 0, kExact = 1, kLower = 2, kUpper = 3, kBoundMask = 3 };
+constexpr std::uint8_t kUsedEstimate = 4;
 constexpr std::size_t kTableSize = std::size_t{1} << 19;
 
 std::vector<Entry>& Table() {
   static std::vector<Entry> table(kTableSize);
   return table;
 }
+
+std::uint64_t generation = 0;
+std::uint64_t salt = 0;
+
+std::uint64_t Salted(std::uint64_t hash) { return hash ^ salt; }
 
 // A chain of boxes with two undrawn sides each, or a loop of them.
 struct Segment {
@@ -82,7 +91,15 @@ Segment Walk(int start, const std::int8_t* degree, DrawnFn drawn, std::array<boo
 
 }  // namespace
 
-Search::Search(const Position& position, Clock::time_point deadline, std::uint64_t nodeLimit)
+void ForgetStoredValues() {
+  // splitmix64 of a counter: a fresh salt that never repeats.
+  std::uint64_t z = (++generation) * 0x9e3779b97f4a7c15ull;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  salt = z ^ (z >> 31);
+}
+
+Search::Search(const Position& position, Deadline deadline, std::uint64_t nodeLimit)
     : pos_(position), deadline_(deadline), nodeLimit_(nodeLimit) {}
 
 bool Search::CanTake() const {
@@ -198,7 +215,7 @@ int Search::Estimate() const {
 bool Search::TimeUp() {
   if (timedOut_) return true;
   if (++nodes_ > nodeLimit_) timedOut_ = true;
-  if ((nodes_ & 15) == 0 && deadline_ != kNoDeadline && Clock::now() >= deadline_)
+  if ((nodes_ & 15) == 0 && deadline_.Passed())
     timedOut_ = true;
   return timedOut_;
 }
@@ -207,16 +224,24 @@ int Search::Negamax(int depth, int alpha, int beta) {
   if (pos_.LinesLeft() == 0) return 0;
   if (TimeUp()) return 0;
 
+  const std::uint64_t key = Salted(pos_.Hash());
   Entry& slot = Table()[pos_.Hash() & (kTableSize - 1)];
   int hint = -1;
-  if (slot.key == pos_.Hash() && slot.bound != kEmpty) {
+  if (slot.key == key && slot.bound != kEmpty) {
     hint = slot.line == 255 ? -1 : slot.line;
-    // A search at least as deep as the lines left used no estimate.
-    if (slot.depth >= depth || slot.depth >= pos_.LinesLeft()) {
+    // An exact entry holds for any depth. An estimated one only answers a
+    // search that estimates too (one no deeper than the lines left) and is
+    // no deeper than the one that stored it.
+    const bool estimated = slot.bound & kUsedEstimate;
+    const bool usable =
+        estimated ? depth <= pos_.LinesLeft() && slot.depth >= std::max(depth, 0) : true;
+    if (usable) {
       const int v = slot.value;
-      if (slot.bound == kExact) return v;
-      if (slot.bound == kLower) alpha = std::max(alpha, v);
-      if (slot.bound == kUpper) beta = std::min(beta, v);
+      const int bound = slot.bound & kBoundMask;
+      if (estimated) ++estimates_;
+      if (bound == kExact) return v;
+      if (bound == kLower) alpha = std::max(alpha, v);
+      if (bound == kUpper) beta = std::min(beta, v);
       if (alpha >= beta) return v;
     }
   }
@@ -233,6 +258,7 @@ int Search::Negamax(int depth, int alpha, int beta) {
   }
 
   const int alphaIn = alpha;
+  const std::uint64_t estimatesBefore = estimates_;
   int best = -kInfinity, bestLine = moves.front();
   for (int line : moves) {
     const int taken = pos_.Draw(line);
@@ -248,11 +274,16 @@ int Search::Negamax(int depth, int alpha, int beta) {
     if (alpha >= beta) break;
   }
 
-  if (depth >= slot.depth || slot.key != pos_.Hash()) {
-    slot.key = pos_.Hash();
+  const int stored = std::clamp(depth, 0, kSolveDepth);
+  const bool exact = estimates_ == estimatesBefore;
+  const bool slotExact = slot.key == key && !(slot.bound & kUsedEstimate);
+  // An exact value is kept over an estimate, however deep.
+  if (slot.key != key || (exact && !slotExact) || (exact == slotExact && stored >= slot.depth)) {
+    slot.key = key;
     slot.value = static_cast<std::int16_t>(best);
-    slot.depth = static_cast<std::uint8_t>(std::min(depth, kSolveDepth));
-    slot.bound = best <= alphaIn ? kUpper : best >= beta ? kLower : kExact;
+    slot.depth = static_cast<std::uint8_t>(stored);
+    slot.bound = static_cast<std::uint8_t>(
+        (best <= alphaIn ? kUpper : best >= beta ? kLower : kExact) | (exact ? 0 : kUsedEstimate));
     slot.line = static_cast<std::uint8_t>(bestLine);
   }
   return best;

@@ -3,24 +3,26 @@
 // the move; every other line passes it.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
+#include "core/expert/expert_clock.h"
 #include "core/expert/expert_position.h"
 
 namespace sq::expert {
 
-using Clock = std::chrono::steady_clock;
+// Empties the transposition table (in effect: later probes miss every entry
+// stored before), so that what one move stored never steers another.
+void ForgetStoredValues();
 
 class Search {
  public:
   // No deadline: the search always runs to its end.
-  static constexpr Clock::time_point kNoDeadline = Clock::time_point::max();
+  static constexpr Deadline kNoDeadline{};
 
   // The search also stops after `nodeLimit` positions, which makes where it
   // stops the same on every machine.
-  Search(const Position& position, Clock::time_point deadline,
+  Search(const Position& position, Deadline deadline,
          std::uint64_t nodeLimit = UINT64_MAX);
 
   // The lines worth trying here. With a box to take, that is taking it, plus
@@ -57,7 +59,7 @@ class Search {
   bool TimeUp();
 
   Position pos_;
-  Clock::time_point deadline_;
+  Deadline deadline_;
   std::uint64_t nodeLimit_;
   std::uint64_t nodes_ = 0;
   std::uint64_t estimates_ = 0;

@@ -2,10 +2,13 @@
 // best line found by trying every line in every order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
 #include "core/expert/expert_player.h"
+#include "core/expert/expert_search.h"
+#include "tests/core/expert/expert_games.h"
 #include "tests/core/expert/expert_reference.h"
 #include "tests/core/recording_view.h"
 
@@ -17,6 +20,10 @@ struct ExactCase {
   std::vector<const char*> map;
 };
 
+// A budget of positions and no clock: the same choice on every machine.
+constexpr expert::Budget kNodeBudget{expert::Clock::duration::max(),
+                                     expert::Clock::duration::max(), 200000};
+
 // The line the expert chooses, as an index into the reference's lines.
 std::size_t ExpertChoice(const BoardBytes& board, const std::vector<OpenLine>& lines,
                          std::uint64_t seed) {
@@ -24,7 +31,7 @@ std::size_t ExpertChoice(const BoardBytes& board, const std::vector<OpenLine>& l
   const auto position = expert::Position::FromBoard(board);
   EXPECT_TRUE(position.has_value());
   if (!position) return lines.size();
-  const int line = expert::ChooseLine(*position, random);
+  const int line = expert::ChooseLine(*position, random, kNodeBudget);
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (expert::LineOf(lines[i].x, lines[i].y, lines[i].side) == line) return i;
   ADD_FAILURE() << "the expert drew no open line";
@@ -92,6 +99,78 @@ TEST(ExpertExact, LateBoardsOfRandomGames) {
     }
   }
   EXPECT_GT(checked, 30) << "too few positions reached";
+}
+
+// The expert plays both sides from boards of 19 to 30 undrawn lines to the
+// end; every line it draws with 18 or fewer left must be a best line. Its
+// searches of the larger boards estimate at their horizon, and none of
+// those estimates may pass for an exact value later.
+TEST(ExpertExact, EveryLateLineOfAGameIsBest) {
+  std::mt19937 rng(4242);
+  int checked = 0;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("game " + std::to_string(round));
+    GameFixture f;
+    const auto start = std::uniform_int_distribution<std::size_t>(19, 30)(rng);
+    f.game.Board = BoardsOfARandomGame(rng(), {start}).front();
+    int player = 1;
+    std::mt19937_64 random(round);
+    while (true) {
+      const auto position = expert::Position::FromBoard(f.game.Board);
+      ASSERT_TRUE(position.has_value());
+      // Small budgets above 18 lines: the search stops at a horizon.
+      const int line = expert::ChooseLine(
+          *position, random,
+          position->LinesLeft() <= 18 ? kNodeBudget : expert::Budget{kNodeBudget.time, kNodeBudget.cpu, 3000});
+      if (line < 0) break;
+      if (position->LinesLeft() <= 18) {
+        ExhaustiveValue reference(f.game.Board);
+        const auto& lines = reference.Lines();
+        const auto at = std::find_if(lines.begin(), lines.end(), [&](const OpenLine& l) {
+          return expert::LineOf(l.x, l.y, l.side) == line;
+        });
+        ASSERT_NE(at, lines.end()) << "the expert drew no open line";
+        EXPECT_EQ(reference.ValueOf(at - lines.begin()), reference.Value())
+            << position->LinesLeft() << " lines left: line (" << at->x << "," << at->y
+            << ") side " << at->side;
+        ++checked;
+      }
+      expert::Position after = *position;
+      const bool again = after.Draw(line) > 0;
+      const expert::BoxSide bs = expert::BoxSideOf(line);
+      f.game.SetSostojbaNaPole(bs.x, bs.y, bs.side, player);
+      if (!again) player = 3 - player;
+    }
+  }
+  EXPECT_GT(checked, 100);
+}
+
+// Shallow searches of a late position estimate at their horizon, several
+// captures deep; the exact solution that follows, sharing their table,
+// must still give the value found by trying every line.
+TEST(ExpertExact, EstimatesNeverPassForExactValues) {
+  int checked = 0;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    for (const BoardBytes& board : BoardsOfARandomGame(seed, {20})) {
+      const expert::Position p = PositionOf(board);
+      if (p.LinesLeft() == 0) continue;
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(p.LinesLeft()) +
+                   " lines left");
+      expert::ForgetStoredValues();
+      expert::Search shallow(p, expert::Search::kNoDeadline);
+      const std::vector<int> moves = shallow.Moves();
+      for (int depth = 1; depth <= 3; ++depth) shallow.Root(moves, depth);
+      expert::Search exact(p, expert::Search::kNoDeadline);
+      const int value = exact.Solve();
+      ExhaustiveValue reference(board);
+      EXPECT_EQ(value, reference.Value());
+      const expert::Search::Result r = exact.Root(moves, p.LinesLeft() + 1);
+      EXPECT_TRUE(r.exact);
+      EXPECT_EQ(r.value, reference.Value());
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 40);
 }
 
 }  // namespace

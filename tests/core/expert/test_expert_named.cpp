@@ -18,6 +18,7 @@ struct ExpertFixture : GameFixture {
     game.Board = board;
     game.ExpertOn = 1;
     game.SetExpertSeed(seed);
+    game.SetExpertNodeLimit(1000);
     game.SetRandomDraw([](int lo, int) { return lo; });
     game.IspisiRezultat();
   }

@@ -1,0 +1,100 @@
+#include "core/expert/expert_tree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/expert/expert_playout.h"
+
+namespace sq::expert {
+namespace {
+
+// Exploration weight of UCB1, on values scaled to the boxes left.
+constexpr double kExplore = 0.5;
+
+struct Node {
+  int line = -1;
+  int firstChild = -1;
+  int children = 0;  // -1 while not expanded
+  int visits = 0;
+  double sum = 0;  // values for the player who drew `line`, in boxes left
+};
+
+bool Safe(const Position& p, int line) {
+  const LineEnds e = kLineEnds[line];
+  return !p.Drawn(line) && p.Degree(e.a) >= 3 && p.Degree(e.b) >= 3;
+}
+
+void Expand(std::vector<Node>& nodes, int at, const Position& p, std::mt19937_64& random) {
+  std::vector<int> safe;
+  for (int line = 0; line < kLines; ++line)
+    if (Safe(p, line)) safe.push_back(line);
+  std::shuffle(safe.begin(), safe.end(), random);  // ties among unvisited go at random
+  nodes[at].firstChild = static_cast<int>(nodes.size());
+  nodes[at].children = static_cast<int>(safe.size());
+  for (int line : safe) nodes.push_back(Node{line, -1, -1, 0, 0});
+}
+
+int SelectChild(const std::vector<Node>& nodes, int at) {
+  const Node& n = nodes[at];
+  const double logN = std::log(double(std::max(n.visits, 1)));
+  int best = -1;
+  double bestScore = -1e300;
+  for (int c = n.firstChild; c < n.firstChild + n.children; ++c) {
+    const Node& child = nodes[c];
+    if (child.visits == 0) return c;
+    const double score =
+        child.sum / child.visits + kExplore * std::sqrt(logN / child.visits);
+    if (score > bestScore) {
+      bestScore = score;
+      best = c;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
+                       Deadline deadline, std::uint64_t iterations) {
+  std::vector<Node> nodes;
+  nodes.reserve(1 << 16);
+  nodes.push_back(Node{});
+  Expand(nodes, 0, position, random);
+  const std::uint64_t atLeast = static_cast<std::uint64_t>(nodes[0].children);
+  const double scale = 1.0 / std::max(1, position.BoxesLeft());
+  std::vector<int> path;
+  for (std::uint64_t i = 0; i < std::max(iterations, atLeast); ++i) {
+    if (i >= atLeast && (i & 15) == 0 && deadline.Passed()) break;
+    Position p = position;
+    path.assign(1, 0);
+    int at = 0;
+    while (nodes[at].children > 0) {
+      at = SelectChild(nodes, at);
+      p.Draw(nodes[at].line);
+      path.push_back(at);
+    }
+    if (nodes[at].children < 0 && nodes[at].visits > 0) {
+      Expand(nodes, at, p, random);
+      if (nodes[at].children > 0) {
+        at = nodes[at].firstChild;
+        p.Draw(nodes[at].line);
+        path.push_back(at);
+      }
+    }
+    // For the player to move at the leaf; every safe line passes the move.
+    double v = PlayoutValue(p, random) * scale;
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+      v = -v;
+      nodes[*it].visits += 1;
+      nodes[*it].sum += v;
+    }
+  }
+  const Node& root = nodes[0];
+  int best = root.firstChild;
+  for (int c = root.firstChild; c < root.firstChild + root.children; ++c)
+    if (nodes[c].visits > nodes[best].visits) best = c;
+  return nodes[best].line;
+}
+
+}  // namespace sq::expert
