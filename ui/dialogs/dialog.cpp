@@ -14,9 +14,6 @@
 #include "ui/window/layout_pictures.h"
 #include "ui/window/main.h"
 
-namespace {
-}  // namespace
-
 TForm2::TForm2(TForm1* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), main_(owner) {
   setWindowTitle(QStringLiteral("Squarrel"));

@@ -210,6 +210,9 @@ class TForm1 : public QWidget, public sq::GameView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The scores, their marks and the board of a game in play, as a new game
+  // and a load leave them (main_board.cpp).
+  void ShowGameInPlay();
   void BuildLayout();  // main_layout.cpp
   void NameControls();          // main_access.cpp
   void DescribeSwitches();      // their state, after every change

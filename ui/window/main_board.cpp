@@ -119,13 +119,7 @@ void TForm1::NovaIgra() {
   game.IscrtajSostojbaNaMatrica();
   game.MyScore = 0;
   game.HisScore = 0;
-  imgMyImage->show();
-  imgHisImage->show();
-  lblMyScore->show();
-  lblHisScore->show();
-  game.GameStarted = 1;
-  game.HelpShown = 0;
-  RefreshBoardOverlay();  // the board is uncovered
+  ShowGameInPlay();
   game.IspisiRezultat();
   ShowTurn();
 
@@ -142,4 +136,14 @@ void TForm1::imgUndoClick() {
   game.IscrtajSostojbaNaMatrica();
   game.IspisiRezultat();
   ShowTurn();
+}
+
+void TForm1::ShowGameInPlay() {
+  imgMyImage->show();
+  imgHisImage->show();
+  lblMyScore->show();
+  lblHisScore->show();
+  game.GameStarted = 1;
+  game.HelpShown = 0;
+  RefreshBoardOverlay();  // the board is uncovered
 }

@@ -83,13 +83,7 @@ void TForm1::ApplyGameBuffer() {
   imgMain->clearImage();
   imgMain->lower();
   game.IscrtajSostojbaNaMatrica();
-  imgMyImage->show();
-  imgHisImage->show();
-  lblMyScore->show();
-  lblHisScore->show();
-  game.GameStarted = 1;
-  game.HelpShown = 0;
-  RefreshBoardOverlay();  // the board is uncovered
+  ShowGameInPlay();
   // Two players go on with the first player to move.
   if (game.TwoPlayerGame()) game.Turns.Loaded();
   game.IspisiRezultat();
