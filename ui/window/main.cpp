@@ -195,6 +195,12 @@ void TForm1::paintEvent(QPaintEvent* event) {
 // --- closing ------------------------------------------------------------------
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  // The board is still in use by the move being thought about.
+  if (thinking_) {
+    closeAfterThought_ = true;
+    event->ignore();
+    return;
+  }
   FormClose();
   event->accept();
 }
@@ -273,6 +279,7 @@ void TForm1::imgHelpClick() {
 // --- keys ---------------------------------------------------------------------------
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (HoldWhileThinking(watched, event)) return true;
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     // A shortcut whose handler failed is still used up, so that it does not

@@ -14,6 +14,7 @@
 //   main_keyboard.cpp keyboard play on the board (the box cursor)
 //   main_access.cpp   what screen readers get: names, roles, the box cursor
 //   main_two_players.cpp  two players at this computer: the turn shown
+//   main_thinking.cpp the expert thinking on a worker thread; input waits
 #pragma once
 
 #include <QTimer>
@@ -33,6 +34,7 @@
 #include "ui/widgets/glint_image.h"
 #include "ui/widgets/move_highlight.h"
 #include "ui/widgets/picture.h"
+#include "ui/window/held_input.h"
 #include "ui/window/peer_message_hold.h"
 
 class BoardOverlay;
@@ -110,6 +112,10 @@ class TForm1 : public QWidget, public sq::GameView {
   void GameOver() override;
   // An accepted local line of a network game: sends LastMove (main_board.cpp).
   void LocalLineAccepted() override;
+  // The expert's search on a worker thread (main_thinking.cpp).
+  void Think(const std::function<void()>& search) override;
+  // The expert is thinking: the window paints, the player's input waits.
+  bool Thinking() const { return thinking_; }
 
   // Shows TForm2 with the picture images/<name>.jpg, as a question (no
   // button shown, yes at 122) or an announcement (yes alone at 155).
@@ -265,6 +271,15 @@ class TForm1 : public QWidget, public sq::GameView {
   void ShowScoreRow(bool twoPlayers);
   // The direction cursors in the mover's colour; as drawn for an invalid one.
   void ShowCursorColour(const QColor& colour);
+
+  // While the expert thinks (main_thinking.cpp): the player's clicks and
+  // keys wait, and a close comes once the answer is drawn.
+  bool thinking_ = false;
+  bool closeAfterThought_ = false;
+  sq::HeldInput heldInput_;
+  // True when `event` for `watched` was kept to wait for the answer.
+  bool HoldWhileThinking(QObject* watched, QEvent* event);
+  void AfterThought();
 
   // Network play (main_net.cpp).
   void ConnectedTo(const QString& hostName, unsigned serial);
