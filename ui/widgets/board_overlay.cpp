@@ -84,6 +84,13 @@ void BoardOverlay::setLines(const std::vector<sq::BoardLine>& lines) {
   for (const sq::BoardLine& line : lines_) update(LineRect(line));
 }
 
+void BoardOverlay::setHintLine(std::optional<sq::BoardLine> line) {
+  if (line == hint_) return;
+  if (hint_) update(LineRect(*hint_));
+  hint_ = line;
+  if (hint_) update(LineRect(*hint_));
+}
+
 void BoardOverlay::setFrame(std::optional<Frame> frame) {
   if (frame == frame_) return;
   if (frame_) update(BoxRect(frame_->x, frame_->y));
@@ -104,6 +111,9 @@ void BoardOverlay::paintEvent(QPaintEvent* event) {
     const QRect mark = LineRect(line);
     if (event->region().intersects(mark)) painter.fillRect(mark, QColor(kLineColour));
   }
+  // Over an opponent's mark on the same line: the coach's line shows.
+  if (hint_ && event->region().intersects(LineRect(*hint_)))
+    painter.fillRect(LineRect(*hint_), QColor(kHintColour));
   if (frame_) {
     const QRect box = BoxRect(frame_->x, frame_->y);
     if (!event->region().intersects(box)) return;

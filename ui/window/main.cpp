@@ -102,6 +102,7 @@ void TForm1::ConnectHandlers() {
   onClick(imgExit, &TForm1::imgExitClick);
   onClick(imgClose, &TForm1::imgExitClick);
   onClick(imgMinimize, &TForm1::imgMinimizeClick);
+  onClick(imgIdea, &TForm1::imgIdeaClick);
   onClick(imgHint, &TForm1::imgHintClick);
   onClick(imgSound, &TForm1::imgSoundClick);
 
@@ -157,7 +158,8 @@ void TForm1::FormActivate() {
                             static_cast<Picture*>(imgTop10), static_cast<Picture*>(imgExit),
                             static_cast<Picture*>(imgUndo), static_cast<Picture*>(imgLoad),
                             static_cast<Picture*>(imgSave), static_cast<Picture*>(imgClose),
-                            static_cast<Picture*>(imgMinimize), imgHint, imgSound}) {
+                            static_cast<Picture*>(imgMinimize), static_cast<Picture*>(imgIdea),
+                            imgHint, imgSound}) {
       button->setCursorNumber(sq::crShowCursor);
     }
     // The cells (and the dialogs' buttons) named their cursors before they
@@ -307,6 +309,7 @@ bool TForm1::FormKeyPress(QKeyEvent* event) {
     case u'T': imgTop10Click(); return true;
     case u'H': imgHelpClick(); return true;
     case u'X': imgExitClick(); return true;
+    case u'I': imgIdeaClick(); return true;
     default: return false;
   }
 }

@@ -15,6 +15,7 @@
 //   main_access.cpp   what screen readers get: names, roles, the box cursor
 //   main_two_players.cpp  two players at this computer: the turn shown
 //   main_thinking.cpp the expert thinking on a worker thread; input waits
+//   main_coach.cpp    the hint and the notes on costly endgame lines
 #pragma once
 
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,21 @@ class TForm1 : public QWidget, public sq::GameView {
   // A new game, a load or an undo: the marks go.
   void ClearHighlight();
 
+  // --- the coach (main_coach.cpp) -------------------------------------------
+  TGlintImage* imgIdea = nullptr;  // the hint button
+  QLabel* lblCoach = nullptr;      // the note on the coach's line, for eyes and readers
+  // [Options] Coach: the notes on endgame lines that give boxes away.
+  bool CoachOn = true;
+  // A hint was shown in this game: nothing goes into the top ten.
+  bool HintUsed = false;
+  // Marks the best line for the player to move (key I).
+  void imgIdeaClick();
+  // After the player's line drawn in `before`: a note and the better line
+  // when it gave boxes away in an endgame the expert values exactly.
+  void JudgePlayerLine(const sq::BoardBytes& before, int x, int y, int side);
+  // The coach's line and note go (a line drawn, a new game, a load, an undo).
+  void ClearCoach();
+
   // --- two players at this computer (main_two_players.cpp) -------------------
   // The players' names beside their scores; made at the first such game.
   QLabel* lblMyName = nullptr;
@@ -250,6 +267,10 @@ class TForm1 : public QWidget, public sq::GameView {
   // The opponent's lines since the player's last accepted line.
   sq::MoveHighlight highlight_;
   sq::BoxCursor boxCursor_;
+  // The coach's line on the board: the hint, or the better line.
+  std::optional<sq::BoardLine> coachLine_;
+  // `note` shown, `spoken` for screen readers.
+  void ShowCoach(int line, const QString& note, const QString& spoken);
   BoardOverlay* boardOverlay_ = nullptr;  // over the 81 boxes
   // Arrows, Space and Enter on the board; true when the key was one of them.
   bool BoardKeyPress(QKeyEvent* event);

@@ -52,11 +52,11 @@ std::vector<BoardLine> NewLines(const BoardBytes& before, const BoardBytes& afte
   return lines;
 }
 
-std::vector<BoardLine> MarkedOnScreen(TForm1& form) {
+std::vector<BoardLine> MarkedOnScreen(TForm1& form, QRgb colour) {
   const QImage shot = form.grab().toImage();
   std::vector<BoardLine> marked;
   for (const BoardLine& line : AllLines()) {
-    if (Shows(shot, BoardOverlay::LineRect(line).center(), BoardOverlay::kLineColour)) {
+    if (Shows(shot, BoardOverlay::LineRect(line).center(), colour)) {
       marked.push_back(line);
     }
   }
