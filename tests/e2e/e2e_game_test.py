@@ -600,8 +600,9 @@ def two_players(world):
 
 def coach_board():
     """A chain of four boxes closed at both ends along the bottom left, (0..3, 8),
-    and a loop of four at the bottom right, (7..8, 7..8); every other box taken."""
-    board = [HUMAN if (i // 9 + i % 9) % 3 else COMPUTER for i in range(81)]
+    and a loop of four at the bottom right, (7..8, 7..8); every other box taken,
+    most by the computer."""
+    board = [COMPUTER if (i // 9 + i % 9) % 3 else HUMAN for i in range(81)]
     regions = [[(x, 8) for x in range(4)], [(7, 7), (8, 7), (7, 8), (8, 8)]]
     for region in regions:
         for x, y in region:
@@ -645,9 +646,11 @@ def coach(world):
           f"the hint marks {hinted}, not a best line")
     hint_note = wait_until(note_shown, 10, "the hint's text beside the title")
 
-    # Opening the loop gives the chain away: a note, and a best line marked.
+    # Opening the loop gives the chain away, and the computer takes the rest:
+    # once the result is closed, a note and a best line marked.
     after, dialog = player.move(board, line_of(7, 7, RIGHT))
-    check(dialog is None, "the game ended")
+    check(dialog is not None, "the computer did not take the last boxes")
+    p.close_dialog(dialog)
     better = wait_until(lambda: marked_lines(p.shot(p.main), HINT_COLOUR) or None, 10,
                         "the better line in the hint colour")
     check(better <= chain and len(better) == 1,
