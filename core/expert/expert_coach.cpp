@@ -25,7 +25,7 @@ struct Exact {
 // the value of every other line.
 class FullWidth {
  public:
-  explicit FullWidth(const Position& position) {
+  FullWidth(const Position& position, const Deadline& deadline) : deadline_(deadline) {
     for (int line = 0; line < kLines; ++line)
       if (!position.Drawn(line)) lines_.push_back(line);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -34,6 +34,9 @@ class FullWidth {
     }
     memo_.assign(std::size_t{1} << lines_.size(), kUnknown);
   }
+
+  // The deadline passed: the values are not to be trusted.
+  bool TimedOut() const { return timedOut_; }
 
   // The value and a line that gets it.
   Exact Best() {
@@ -71,6 +74,10 @@ class FullWidth {
 
   int Value(std::uint32_t drawn) {
     if (drawn == (std::uint32_t{1} << lines_.size()) - 1) return 0;
+    if (timedOut_ || ((++nodes_ & 4095) == 0 && deadline_.Passed())) {
+      timedOut_ = true;
+      return 0;
+    }
     std::int8_t& memo = memo_[drawn];
     if (memo != kUnknown) return memo;
     int best = -1000;
@@ -80,6 +87,9 @@ class FullWidth {
     return best;
   }
 
+  Deadline deadline_;
+  std::uint64_t nodes_ = 0;
+  bool timedOut_ = false;
   std::vector<int> lines_;
   std::array<std::uint32_t, kCells> boxLines_{};
   std::vector<std::int8_t> memo_;
@@ -89,7 +99,12 @@ class FullWidth {
 std::optional<Exact> SolveExactly(const Position& position, const Deadline& deadline,
                                   std::uint64_t& nodesLeft) {
   if (position.LinesLeft() == 0) return Exact{};
-  if (position.LinesLeft() <= kSolveLines) return FullWidth(position).Best();
+  if (position.LinesLeft() <= kSolveLines) {
+    FullWidth all(position, deadline);
+    const Exact best = all.Best();
+    if (all.TimedOut()) return std::nullopt;
+    return best;
+  }
   Search search(position, deadline, nodesLeft);
   const Search::Result r = search.Root(search.Moves(), position.LinesLeft() + 1);
   nodesLeft -= std::min(nodesLeft, search.Nodes());
@@ -119,12 +134,14 @@ bool ValuedExactly(const Position& position) {
 std::optional<LineCost> JudgeLine(const Position& before, int played, const Budget& budget) {
   if (played < 0 || played >= kLines || before.Drawn(played) || !ValuedExactly(before))
     return std::nullopt;
-  if (before.LinesLeft() <= kSolveLines) {
-    FullWidth all(before);
-    const Exact best = all.Best();
-    return CostOf(best, all.ValueOfLine(played));
-  }
   const Deadline deadline = Deadline::After(budget.time, budget.cpu);
+  if (before.LinesLeft() <= kSolveLines) {
+    FullWidth all(before, deadline);
+    const Exact best = all.Best();
+    const int playedValue = all.ValueOfLine(played);
+    if (all.TimedOut()) return std::nullopt;
+    return CostOf(best, playedValue);
+  }
   std::uint64_t nodesLeft = budget.nodes;
   ForgetStoredValues();
   const std::optional<Exact> best = SolveExactly(before, deadline, nodesLeft);
