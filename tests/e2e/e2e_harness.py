@@ -306,10 +306,13 @@ def marked_lines(shot, colour=None):
     """The lines shown with the mark of the opponent's lines (or in `colour`),
     as line_of() names them."""
     colour = colour or MARK_COLOUR
+    # The coach's mark runs beside its line (inside the box), the opponent's over it.
+    beside = 4 if colour == HINT_COLOUR else 0
     marked = set()
     for x in range(9):
         for y in range(9):
-            for side, (dx, dy) in ((LEFT, (0, 20)), (TOP, (20, 0)), (RIGHT, (39, 20)), (BOTTOM, (20, 39))):
+            for side, (dx, dy) in ((LEFT, (beside, 20)), (TOP, (20, beside)), (RIGHT, (39 - beside, 20)),
+                                   (BOTTOM, (20, 39 - beside))):
                 px, py = BOARD_RECT[0] + 40 * x + dx, BOARD_RECT[1] + 40 * y + dy
                 if px >= shot.width or py >= shot.height:
                     continue

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,8 @@ class BoardOverlay : public QWidget {
 
   // Where a line's mark lies, in this widget's coordinates.
   static QRect LineRect(const sq::BoardLine& line);
+  // Where the coach's mark of a line lies: a rail on either side of LineRect.
+  static std::array<QRect, 2> HintRails(const sq::BoardLine& line);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -56,7 +56,10 @@ std::vector<BoardLine> MarkedOnScreen(TForm1& form, QRgb colour) {
   const QImage shot = form.grab().toImage();
   std::vector<BoardLine> marked;
   for (const BoardLine& line : AllLines()) {
-    if (Shows(shot, BoardOverlay::LineRect(line).center(), colour)) {
+    // The coach's mark runs beside its line, the opponent's over it.
+    const QPoint at = colour == BoardOverlay::kHintColour ? BoardOverlay::HintRails(line)[1].center()
+                                                          : BoardOverlay::LineRect(line).center();
+    if (Shows(shot, at, colour)) {
       marked.push_back(line);
     }
   }
