@@ -6,7 +6,6 @@
 #include <random>
 
 #include "core/expert/expert_coach.h"
-#include "ui/widgets/board_overlay.h"
 #include "ui/window/main.h"
 
 namespace {
