@@ -1,6 +1,7 @@
 // What the game core needs of the window that shows it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace sq {
@@ -41,6 +42,12 @@ class GameView {
   // Two players at this computer: the last box is taken and `winner` (1 or
   // 2) has won. Nothing goes into the top ten.
   virtual void AnnounceWinner(int /*winner*/) {}
+
+  // Runs one search of the expert computer, which touches nothing of the
+  // game, and returns once it is done. The window runs it on a worker
+  // thread, painting meanwhile and keeping the player's input until the
+  // answer is drawn.
+  virtual void Think(const std::function<void()>& search) { search(); }
 };
 
 }  // namespace sq

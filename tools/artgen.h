@@ -17,6 +17,7 @@ void MakeMessagePictures(ArtOutput& out);  // the six picture-dialog messages
 void MakeHelpPictures(ArtOutput& out);     // help.jpg and the start picture
 void MakeSwitchPictures(ArtOutput& out);   // sound and hints switches
 void MakeButtons(ArtOutput& out);          // hover buttons, normal and _over faces
+void MakeCoachButton(ArtOutput& out);      // the hint button, normal and _over faces
 void MakeSkin(ArtOutput& out);             // border strips, title, panels, top-ten header
 void MakeCursors(ArtOutput& out);          // the five one-bit cursors
 void MakeIcon(ArtOutput& out);             // the program icon in the sizes below

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
       MakeHelpPictures(out);
       MakeSwitchPictures(out);
       MakeButtons(out);
+      MakeCoachButton(out);
       MakeSkin(out);
       MakeCursors(out);
       MakeIcon(out);

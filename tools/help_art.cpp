@@ -80,12 +80,13 @@ QImage Help() {
   c.Text("KEYS", ArtFont(16), palette::kOrange, Qt::AlignLeft, 2);
   const struct { const char* key; const char* action; } keys[] = {
       {"N", "New game"}, {"U", "Undo"}, {"L", "Load"}, {"S", "Save"},
-      {"T", "Top 10"},   {"H", "Help"}, {"X", "Exit"}, {"\u2190", "Box cursor"},
+      {"T", "Top 10"},   {"H", "Help"}, {"X", "Exit"}, {"I", "Hint"},
+      {"\u2190", "Box cursor"},
   };
   const double top = c.y();
-  for (int i = 0; i < 8; ++i) {
-    const double x = i < 4 ? 24 : 190;
-    const double y = top + (i % 4) * 22;
+  for (int i = 0; i < 9; ++i) {
+    const double x = 24 + (i % 3) * 112;
+    const double y = top + (i / 3) * 22;
     const QRectF cap(x, y + 1, 20, 19);
     p.setPen(QPen(palette::kBevelLight, 1));
     p.setBrush(QColor(0x22, 0x28, 0x3a));
@@ -95,7 +96,7 @@ QImage Help() {
     p.drawText(cap, Qt::AlignCenter, QString::fromUtf8(keys[i].key));
     p.setFont(plain);
     p.setPen(palette::kText);
-    p.drawText(QRectF(x + 28, y, 130, 21), Qt::AlignLeft | Qt::AlignVCenter, keys[i].action);
+    p.drawText(QRectF(x + 28, y, 84, 21), Qt::AlignLeft | Qt::AlignVCenter, keys[i].action);
   }
   p.setFont(ArtFont(13, false));
   p.setPen(palette::kGreen);

@@ -20,7 +20,12 @@ void Game::ExpertIgra() {
   expert::Budget budget;
   if (expertNodes_ > 0)
     budget = {expert::Clock::duration::max(), expert::Clock::duration::max(), expertNodes_};
-  const int line = expert::ChooseLine(*position, expertRandom_, budget);
+  // The search works on copies: the game is left alone while it runs.
+  int line = -1;
+  std::mt19937_64 random = expertRandom_;
+  const expert::Position before = *position;
+  view_.Think([&] { line = expert::ChooseLine(before, random, budget); });
+  expertRandom_ = random;
   if (line < 0) {
     ComputerAgain = 0;
     return;

@@ -2,7 +2,7 @@
 """End-to-end games with the real program: python3 e2e_game_test.py <build>/bin <case>...
 
 Cases: whole_game, save_load_undo, top_ten, options_restart, help_and_exit, keyboard_play,
-two_players.
+two_players, coach.
 """
 
 import os
@@ -15,7 +15,7 @@ from e2e_harness import (  # noqa: E402
     RIGHT, SOUND_SWITCH_RECT, framed_box, marked_lines, TOP10_SIZE, Failure, Program, SkipCase, board_text,
     board_to_record, boxes_of, check, difference, drawn_lines, index, is_consistent, line_of, log,
     record_to_board, run_cases, sound_server_reachable, starting_frame, wait_for, wait_until,
-    with_line, choose_line, file_of_size)
+    with_line, choose_line, file_of_size, HINT_COLOUR, SIDES_VALUE, TOP, BOTTOM)
 
 HUMAN, COMPUTER = 255, 254
 
@@ -598,6 +598,69 @@ def two_players(world):
     check(p.wait_exit() == 0, "the program did not end cleanly")
 
 
+def coach_board():
+    """A chain of four boxes closed at both ends along the bottom left, (0..3, 8),
+    and a loop of four at the bottom right, (7..8, 7..8); every other box taken,
+    most by the computer."""
+    board = [COMPUTER if (i // 9 + i % 9) % 3 else HUMAN for i in range(81)]
+    regions = [[(x, 8) for x in range(4)], [(7, 7), (8, 7), (7, 8), (8, 8)]]
+    for region in regions:
+        for x, y in region:
+            open_sides = set()
+            for side, (dx, dy) in ((LEFT, (-1, 0)), (TOP, (0, -1)), (RIGHT, (1, 0)), (BOTTOM, (0, 1))):
+                if (x + dx, y + dy) in region:
+                    open_sides.add(side)
+            board[index(x, y)] = SIDES_VALUE[frozenset({LEFT, TOP, RIGHT, BOTTOM} - open_sides)]
+    return board
+
+
+def coach(world):
+    """An endgame from a file: the hint key marks a best line; a line that gives
+    boxes away shows a note and the better line."""
+    board = coach_board()
+    check(is_consistent(board), "the prepared board is not consistent")
+    path = world.path("endgame.sqg")
+    with open(path, "wb") as f:
+        f.write(board_to_record(board, b"Learner"))
+    p = Program(world, args=[path])
+    player = Player(p)
+    wait_until(lambda: p.board() == board, 10, "the endgame from the command line")
+    note_rect = (300, 5, 154, 40)
+
+    def note_shown():
+        """The note beside the title, once written in the hint colour."""
+        note = p.region(note_rect)
+        lit = sum(1 for i in range(0, len(note), 3)
+                  if note[i] < 120 and note[i + 1] > 150 and note[i + 2] > 200)
+        return note if lit > 40 else None
+    check(note_shown() is None, "a note before any hint or line")
+
+    # Best play takes the chain or splits it in two (which gives it to the
+    # opponent, who must then open the loop); opening the loop first gives
+    # both away.
+    chain = {line_of(x, 8, RIGHT) for x in range(3)}
+    p.keys(p.main, "i")
+    hinted = wait_until(lambda: marked_lines(p.shot(p.main), HINT_COLOUR) or None, 10,
+                        "a line in the hint colour")
+    check(hinted <= chain and len(hinted) == 1,
+          f"the hint marks {hinted}, not a best line")
+    hint_note = wait_until(note_shown, 10, "the hint's text beside the title")
+
+    # Opening the loop gives the chain away, and the computer takes the rest:
+    # once the result is closed, a note and a best line marked.
+    after, dialog = player.move(board, line_of(7, 7, RIGHT))
+    check(dialog is not None, "the computer did not take the last boxes")
+    p.close_dialog(dialog)
+    better = wait_until(lambda: marked_lines(p.shot(p.main), HINT_COLOUR) or None, 10,
+                        "the better line in the hint colour")
+    check(better <= chain and len(better) == 1,
+          f"the better line shown is {better}")
+    wait_until(lambda: note_shown() not in (None, hint_note), 10, "the note on the costly line")
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+
+
 CASES = {
     "whole_game": whole_game,
     "save_load_undo": save_load_undo,
@@ -606,6 +669,7 @@ CASES = {
     "help_and_exit": help_and_exit,
     "keyboard_play": keyboard_play,
     "two_players": two_players,
+    "coach": coach,
 }
 
 if __name__ == "__main__":

@@ -243,13 +243,15 @@ MARK_COLOUR = (255, 48, 200)
 FRAME_COLOUR = (255, 160, 0)
 SECOND_FRAME_COLOUR = (48, 240, 96)  # the frame while the second of two players moves
 SHADE_COLOUR = (20, 8, 0)  # the rims of the frame and its arrow
+HINT_COLOUR = (48, 216, 255)  # the coach's line: the hint or the better line
 
 
 def overlay_pixels(region):
     """Indexes of the pixels of an RGB region painted in an overlay colour."""
     painted = set()
     for i in range(0, len(region), 3):
-        if tuple(region[i:i + 3]) in (MARK_COLOUR, FRAME_COLOUR, SECOND_FRAME_COLOUR, SHADE_COLOUR):
+        if tuple(region[i:i + 3]) in (MARK_COLOUR, FRAME_COLOUR, SECOND_FRAME_COLOUR, SHADE_COLOUR,
+                                      HINT_COLOUR):
             painted.add(i // 3)
     return painted
 
@@ -300,16 +302,21 @@ def read_board(shot, boxes):
     return board
 
 
-def marked_lines(shot):
-    """The lines shown with the mark of the opponent's lines, as line_of() names them."""
+def marked_lines(shot, colour=None):
+    """The lines shown with the mark of the opponent's lines (or in `colour`),
+    as line_of() names them."""
+    colour = colour or MARK_COLOUR
+    # The coach's mark runs beside its line (inside the box), the opponent's over it.
+    beside = 4 if colour == HINT_COLOUR else 0
     marked = set()
     for x in range(9):
         for y in range(9):
-            for side, (dx, dy) in ((LEFT, (0, 20)), (TOP, (20, 0)), (RIGHT, (39, 20)), (BOTTOM, (20, 39))):
+            for side, (dx, dy) in ((LEFT, (beside, 20)), (TOP, (20, beside)), (RIGHT, (39 - beside, 20)),
+                                   (BOTTOM, (20, 39 - beside))):
                 px, py = BOARD_RECT[0] + 40 * x + dx, BOARD_RECT[1] + 40 * y + dy
                 if px >= shot.width or py >= shot.height:
                     continue
-                if tuple(shot.region((px, py, 1, 1))) == MARK_COLOUR:
+                if tuple(shot.region((px, py, 1, 1))) == colour:
                     marked.add(line_of(x, y, side))
     return marked
 

@@ -11,6 +11,9 @@ namespace {
 constexpr int kLineWidth = 6;  // centred on the side, 3 pixels in each box
 constexpr int kLineInset = 5;  // the dots at the corners stay visible
 constexpr int kFrameInset = 6;
+// The coach's mark: a rail on either side of its line, this wide, leaving
+// the line itself in sight, so the mark never hides whether it is drawn.
+constexpr int kRailWidth = 3;
 constexpr int kFrameWidth = 2;
 
 // The arrow inside the frame, its point towards the side, as the mouse
@@ -76,12 +79,30 @@ QRect BoardOverlay::LineRect(const sq::BoardLine& line) {
   }
 }
 
+std::array<QRect, 2> BoardOverlay::HintRails(const sq::BoardLine& line) {
+  const QRect r = LineRect(line);
+  if (line.side == sq::SideLeft || line.side == sq::SideRight)
+    return {QRect(r.left() - kRailWidth, r.top(), kRailWidth, r.height()),
+            QRect(r.right() + 1, r.top(), kRailWidth, r.height())};
+  return {QRect(r.left(), r.top() - kRailWidth, r.width(), kRailWidth),
+          QRect(r.left(), r.bottom() + 1, r.width(), kRailWidth)};
+}
+
 void BoardOverlay::setLines(const std::vector<sq::BoardLine>& lines) {
   if (lines == lines_) return;
   // Only the marks that come and go are repainted.
   for (const sq::BoardLine& line : lines_) update(LineRect(line));
   lines_ = lines;
   for (const sq::BoardLine& line : lines_) update(LineRect(line));
+}
+
+void BoardOverlay::setHintLine(std::optional<sq::BoardLine> line) {
+  if (line == hint_) return;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (hint_)
+      for (const QRect& rail : HintRails(*hint_)) update(rail);
+    if (pass == 0) hint_ = line;
+  }
 }
 
 void BoardOverlay::setFrame(std::optional<Frame> frame) {
@@ -104,6 +125,9 @@ void BoardOverlay::paintEvent(QPaintEvent* event) {
     const QRect mark = LineRect(line);
     if (event->region().intersects(mark)) painter.fillRect(mark, QColor(kLineColour));
   }
+  // Over an opponent's mark on the same line: the coach's line shows.
+  if (hint_)
+    for (const QRect& rail : HintRails(*hint_)) painter.fillRect(rail, QColor(kHintColour));
   if (frame_) {
     const QRect box = BoxRect(frame_->x, frame_->y);
     if (!event->region().intersects(box)) return;

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,8 @@ class BoardOverlay : public QWidget {
   // Flat colours, painted without smoothing, so a screenshot can tell them
   // from every box picture.
   static constexpr QRgb kLineColour = 0xffff30c8;   // hot pink
+  // The coach's line: the hint, or the better line after a costly one.
+  static constexpr QRgb kHintColour = 0xff30d8ff;  // sky blue
   static constexpr QRgb kFrameColour = 0xffffa000;  // amber
   // The frame while the second of two players at this computer moves.
   static constexpr QRgb kSecondFrameColour = 0xff30f060;  // green
@@ -29,6 +32,8 @@ class BoardOverlay : public QWidget {
   explicit BoardOverlay(QWidget* parent);
 
   void setLines(const std::vector<sq::BoardLine>& lines);
+  // The coach's line; nullopt hides it.
+  void setHintLine(std::optional<sq::BoardLine> line);
   // The framed box and the side its arrow points at; nullopt hides the frame.
   struct Frame {
     int x = 0, y = 0, side = 0;
@@ -39,6 +44,8 @@ class BoardOverlay : public QWidget {
 
   // Where a line's mark lies, in this widget's coordinates.
   static QRect LineRect(const sq::BoardLine& line);
+  // Where the coach's mark of a line lies: a rail on either side of LineRect.
+  static std::array<QRect, 2> HintRails(const sq::BoardLine& line);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -46,6 +53,7 @@ class BoardOverlay : public QWidget {
  private:
   static QRect BoxRect(int x, int y) { return {x * kBox, y * kBox, kBox, kBox}; }
   std::vector<sq::BoardLine> lines_;
+  std::optional<sq::BoardLine> hint_;
   std::optional<Frame> frame_;
   QRgb frameColour_ = kFrameColour;
 };

@@ -102,6 +102,7 @@ void TForm1::ConnectHandlers() {
   onClick(imgExit, &TForm1::imgExitClick);
   onClick(imgClose, &TForm1::imgExitClick);
   onClick(imgMinimize, &TForm1::imgMinimizeClick);
+  onClick(imgIdea, &TForm1::imgIdeaClick);
   onClick(imgHint, &TForm1::imgHintClick);
   onClick(imgSound, &TForm1::imgSoundClick);
 
@@ -157,7 +158,8 @@ void TForm1::FormActivate() {
                             static_cast<Picture*>(imgTop10), static_cast<Picture*>(imgExit),
                             static_cast<Picture*>(imgUndo), static_cast<Picture*>(imgLoad),
                             static_cast<Picture*>(imgSave), static_cast<Picture*>(imgClose),
-                            static_cast<Picture*>(imgMinimize), imgHint, imgSound}) {
+                            static_cast<Picture*>(imgMinimize), static_cast<Picture*>(imgIdea),
+                            imgHint, imgSound}) {
       button->setCursorNumber(sq::crShowCursor);
     }
     // The cells (and the dialogs' buttons) named their cursors before they
@@ -195,6 +197,12 @@ void TForm1::paintEvent(QPaintEvent* event) {
 // --- closing ------------------------------------------------------------------
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  // The board is still in use by the move being thought about.
+  if (thinking_) {
+    closeAfterThought_ = true;
+    event->ignore();
+    return;
+  }
   FormClose();
   event->accept();
 }
@@ -273,6 +281,7 @@ void TForm1::imgHelpClick() {
 // --- keys ---------------------------------------------------------------------------
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (HoldWhileThinking(watched, event)) return true;
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     // A shortcut whose handler failed is still used up, so that it does not
@@ -300,6 +309,7 @@ bool TForm1::FormKeyPress(QKeyEvent* event) {
     case u'T': imgTop10Click(); return true;
     case u'H': imgHelpClick(); return true;
     case u'X': imgExitClick(); return true;
+    case u'I': imgIdeaClick(); return true;
     default: return false;
   }
 }

@@ -14,6 +14,8 @@
 //   main_keyboard.cpp keyboard play on the board (the box cursor)
 //   main_access.cpp   what screen readers get: names, roles, the box cursor
 //   main_two_players.cpp  two players at this computer: the turn shown
+//   main_thinking.cpp the expert thinking on a worker thread; input waits
+//   main_coach.cpp    the hint and the notes on costly endgame lines
 #pragma once
 
 #include <QTimer>
@@ -21,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,7 @@
 #include "ui/widgets/glint_image.h"
 #include "ui/widgets/move_highlight.h"
 #include "ui/widgets/picture.h"
+#include "ui/window/held_input.h"
 #include "ui/window/peer_message_hold.h"
 
 class BoardOverlay;
@@ -110,6 +114,10 @@ class TForm1 : public QWidget, public sq::GameView {
   void GameOver() override;
   // An accepted local line of a network game: sends LastMove (main_board.cpp).
   void LocalLineAccepted() override;
+  // The expert's search on a worker thread (main_thinking.cpp).
+  void Think(const std::function<void()>& search) override;
+  // The expert is thinking: the window paints, the player's input waits.
+  bool Thinking() const { return thinking_; }
 
   // Shows TForm2 with the picture images/<name>.jpg, as a question (no
   // button shown, yes at 122) or an announcement (yes alone at 155).
@@ -149,6 +157,21 @@ class TForm1 : public QWidget, public sq::GameView {
   void LineDrawn(int x, int y, int side, int who) override;
   // A new game, a load or an undo: the marks go.
   void ClearHighlight();
+
+  // --- the coach (main_coach.cpp) -------------------------------------------
+  TGlintImage* imgIdea = nullptr;  // the hint button
+  QLabel* lblCoach = nullptr;      // the note on the coach's line, for eyes and readers
+  // [Options] Coach: the notes on endgame lines that give boxes away.
+  bool CoachOn = true;
+  // A hint was shown in this game: nothing goes into the top ten.
+  bool HintUsed = false;
+  // Marks the best line for the player to move (key I).
+  void imgIdeaClick();
+  // After the player's line drawn in `before`: a note and the better line
+  // when it gave boxes away in an endgame the expert values exactly.
+  void JudgePlayerLine(const sq::BoardBytes& before, int x, int y, int side);
+  // The coach's line and note go (a line drawn, a new game, a load, an undo).
+  void ClearCoach();
 
   // --- two players at this computer (main_two_players.cpp) -------------------
   // The players' names beside their scores; made at the first such game.
@@ -244,6 +267,10 @@ class TForm1 : public QWidget, public sq::GameView {
   // The opponent's lines since the player's last accepted line.
   sq::MoveHighlight highlight_;
   sq::BoxCursor boxCursor_;
+  // The coach's line on the board: the hint, or the better line.
+  std::optional<sq::BoardLine> coachLine_;
+  // `note` shown, `spoken` for screen readers.
+  void ShowCoach(int line, const QString& note, const QString& spoken);
   BoardOverlay* boardOverlay_ = nullptr;  // over the 81 boxes
   // Arrows, Space and Enter on the board; true when the key was one of them.
   bool BoardKeyPress(QKeyEvent* event);
@@ -265,6 +292,15 @@ class TForm1 : public QWidget, public sq::GameView {
   void ShowScoreRow(bool twoPlayers);
   // The direction cursors in the mover's colour; as drawn for an invalid one.
   void ShowCursorColour(const QColor& colour);
+
+  // While the expert thinks (main_thinking.cpp): the player's clicks and
+  // keys wait, and a close comes once the answer is drawn.
+  bool thinking_ = false;
+  bool closeAfterThought_ = false;
+  sq::HeldInput heldInput_;
+  // True when `event` for `watched` was kept to wait for the answer.
+  bool HoldWhileThinking(QObject* watched, QEvent* event);
+  void AfterThought();
 
   // Network play (main_net.cpp).
   void ConnectedTo(const QString& hostName, unsigned serial);

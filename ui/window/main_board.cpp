@@ -68,7 +68,9 @@ void TForm1::imgMainClick(Picture* sender) {
   imgUndo->setEnabled(true);
   // Copies the board for undo, draws the line and lets the computer answer,
   // all before this click returns (the end of the game included).
+  const sq::BoardBytes before = game.Board;
   game.HumanMove(tag % sq::kSize, tag / sq::kSize, side);
+  JudgePlayerLine(before, tag % sq::kSize, tag / sq::kSize, side);
 }
 
 void TForm1::LocalLineAccepted() { SendLastMove(); }
@@ -105,6 +107,7 @@ void TForm1::NovaIgra() {
   const bool twoPlayers = StartTwoPlayerGame();
   // Against the computer a fresh draw decides who begins; in a network game
   // the connection has set FirstPlayer already.
+  HintUsed = false;
   if (!twoPlayers) {
     if (game.NetworkGame == 0) game.FirstPlayer = game.DrawFirstPlayer();
     Announce(game.ImagePath(game.FirstMoverPicture()));

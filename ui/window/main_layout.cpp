@@ -83,6 +83,23 @@ void TForm1::BuildLayout() {
 
   imgClose = NewButton(this, 531, 5, 30, 30, "close", nullptr);
   imgMinimize = NewButton(this, 495, 5, 30, 30, "minimize", nullptr);
+  imgIdea = NewButton(this, 459, 5, 30, 30, "idea",
+                      "A hint: the best line is marked\r\n      on the board (key I).");
+
+  // The coach's note, in the title bar between the version and the buttons.
+  lblCoach = new QLabel(this);
+  lblCoach->setGeometry(300, 5, 154, 40);
+  lblCoach->setWordWrap(true);
+  lblCoach->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblCoach->setFont(LabelFont({"DejaVu Sans", "Liberation Sans", "sans-serif"}, 12));
+  {
+    QPalette palette = lblCoach->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x30, 0xd8, 0xff));
+    lblCoach->setPalette(palette);
+  }
+  // Presses go through to the window, which they move.
+  lblCoach->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lblCoach->hide();
 
   imgDole = sq::NewPicture(this, 0, 452, 575, 4, ":/main/dole.jpg");
   imgLevo = sq::NewPicture(this, 0, 4, 4, 448, ":/main/levo.jpg");
@@ -107,6 +124,7 @@ void TForm1::LoadHoverFaces() {
       {imgNew, "new"},   {imgHelp, "help"}, {imgTop10, "top10"},
       {imgUndo, "undo"}, {imgExit, "exit"}, {imgLoad, "load"},
       {imgSave, "save"}, {imgClose, "close"}, {imgMinimize, "minimize"},
+      {imgIdea, "idea"},
   };
   for (const auto& [button, name] : faces) {
     sq::LoadHoverFace(button, (QByteArray(":/main/") + name + "_over.jpg").constData());

@@ -7,6 +7,8 @@
 #include "ui/window/main.h"
 
 void TForm1::LineDrawn(int x, int y, int side, int who) {
+  // Any line of a player here ends what the coach showed for it.
+  if (who == 1 || game.TwoPlayerGame()) ClearCoach();
   if (game.TwoPlayerGame()) {
     // Two players here: the mover's lines wait to be marked for the other
     // player until the turn passes (TurnPassed).
@@ -28,6 +30,7 @@ void TForm1::LineDrawn(int x, int y, int side, int who) {
 void TForm1::ClearHighlight() {
   highlight_.Clear();
   moverLines_.Clear();
+  ClearCoach();
   RefreshBoardOverlay();
 }
 
@@ -37,6 +40,7 @@ void TForm1::RefreshBoardOverlay() {
   // over it. The overlay itself stays, as the box cursor for screen readers.
   const bool board = game.GameStarted != 0;
   boardOverlay_->setLines(HighlightOn && board ? highlight_.Lines() : std::vector<sq::BoardLine>{});
+  boardOverlay_->setHintLine(board ? coachLine_ : std::nullopt);
   const int side = CellImages[0] ? sq::SideOfCursor(CellImages[0]->cursorNumber()) : 0;
   if (board && boxCursorOn_ && boxCursor_.Active() && side != 0) {
     boardOverlay_->setFrame(BoardOverlay::Frame{boxCursor_.X(), boxCursor_.Y(), side});

@@ -19,6 +19,7 @@ void TForm1::ReadINI() {
   game.ExpertOn = options.expert ? 1 : 0;
   HighlightOn = options.highlightLast;
   boxCursorOn_ = options.boxCursor;
+  CoachOn = options.coach;
   game.TwoPlayersChosen = options.friendChosen ? 1 : 0;
   game.PlayerName2 = options.friendName;
   RefreshBoardOverlay();
@@ -39,7 +40,8 @@ void TForm1::SrediHintovi() {
   for (Picture* control : {static_cast<Picture*>(imgNew), static_cast<Picture*>(imgUndo),
                            static_cast<Picture*>(imgLoad), static_cast<Picture*>(imgSave),
                            static_cast<Picture*>(imgTop10), static_cast<Picture*>(imgHelp),
-                           static_cast<Picture*>(imgExit), imgHint, imgSound}) {
+                           static_cast<Picture*>(imgExit), static_cast<Picture*>(imgIdea),
+                           imgHint, imgSound}) {
     control->setShowHint(HintsOn != 0);
   }
 }

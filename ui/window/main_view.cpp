@@ -6,6 +6,7 @@
 #include "ui/dialogs/dialog.h"
 #include "ui/platform/jpeg_loader.h"
 #include "ui/platform/sound_on_demand.h"
+#include "ui/window/coach_pictures.h"
 #include "ui/window/main.h"
 
 void TForm1::PlayWAV(const std::string& path) {
@@ -40,6 +41,17 @@ std::string TForm1::HisScoreCaption() const { return lblHisScore->text().toStdSt
 
 void TForm1::Announce(const std::string& picturePath) {
   Form2->AskPicture = QString::fromStdString(picturePath);
+  // The end of a game with hints says so; every other announcement is the
+  // picture as it stands.
+  const bool gameEnd =
+      picturePath == game.ImagePath("mygame") || picturePath == game.ImagePath("hisgame");
+  if (HintUsed && gameEnd) Form2->AskImage = sq::CoachedEnd(sq::LoadJpeg(picturePath));
   Form2->SetAnnouncementMode();
-  Form2->exec();
+  try {
+    Form2->exec();
+  } catch (...) {
+    Form2->AskImage = QImage();
+    throw;
+  }
+  Form2->AskImage = QImage();
 }

@@ -52,11 +52,14 @@ std::vector<BoardLine> NewLines(const BoardBytes& before, const BoardBytes& afte
   return lines;
 }
 
-std::vector<BoardLine> MarkedOnScreen(TForm1& form) {
+std::vector<BoardLine> MarkedOnScreen(TForm1& form, QRgb colour) {
   const QImage shot = form.grab().toImage();
   std::vector<BoardLine> marked;
   for (const BoardLine& line : AllLines()) {
-    if (Shows(shot, BoardOverlay::LineRect(line).center(), BoardOverlay::kLineColour)) {
+    // The coach's mark runs beside its line, the opponent's over it.
+    const QPoint at = colour == BoardOverlay::kHintColour ? BoardOverlay::HintRails(line)[1].center()
+                                                          : BoardOverlay::LineRect(line).center();
+    if (Shows(shot, at, colour)) {
       marked.push_back(line);
     }
   }

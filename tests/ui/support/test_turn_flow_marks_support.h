@@ -23,8 +23,8 @@ namespace sq::test {
 // SameLine form), in board order, without `except`.
 std::vector<BoardLine> NewLines(const BoardBytes& before, const BoardBytes& after, BoardLine except);
 
-// The lines the window shows marked, in the same order.
-std::vector<BoardLine> MarkedOnScreen(TForm1& form);
+// The lines the window shows marked (in `colour`), in the same order.
+std::vector<BoardLine> MarkedOnScreen(TForm1& form, QRgb colour = BoardOverlay::kLineColour);
 
 // The box the window shows framed (in `colour`) and the side its arrow
 // points at; side 0 when no box is framed.

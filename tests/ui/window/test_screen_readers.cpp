@@ -30,7 +30,8 @@ TEST(ScreenReader, PictureButtonsArePushButtonsAReaderCanPress) {
   const std::vector<std::pair<QWidget*, QString>> buttons = {
       {f.imgNew, "New game"}, {f.imgUndo, "Undo"},   {f.imgLoad, "Load game"},
       {f.imgSave, "Save game"}, {f.imgTop10, "Top ten"}, {f.imgHelp, "Help"},
-      {f.imgExit, "Exit"},    {f.imgClose, "Close"}, {f.imgMinimize, "Minimize"}};
+      {f.imgExit, "Exit"},    {f.imgClose, "Close"}, {f.imgMinimize, "Minimize"},
+      {f.imgIdea, "Hint"}};
   for (const auto& [button, name] : buttons) {
     SCOPED_TRACE(name.toStdString());
     QAccessibleInterface* reader = Reader(button);
