@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "ui/dialogs/dialog.h"
-#include "ui/platform/jpeg_loader.h"
 #include "ui/platform/sound_on_demand.h"
 #include "ui/window/main.h"
 
@@ -23,7 +22,7 @@ void TForm1::LoadBoxPicture(int index, const std::string& path) {
   if (index < 0 || index >= sq::kCells || CellImages[index] == nullptr) {
     throw std::out_of_range("No box picture control " + std::to_string(index));
   }
-  CellImages[index]->setImage(sq::LoadJpeg(path));
+  CellImages[index]->setPicture(path);
 }
 
 void TForm1::SetScoreCaptions(const std::string& my, const std::string& his) {
