@@ -34,9 +34,13 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/squarrel-sqg.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/io.github.squarrel.Squarrel.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(size 32 48 64 128 256)
+# Each size also at twice the density, in the theme's NxN@2 folder.
+foreach(size 16 24 32 48 64 128 256)
   install(FILES ${CMAKE_SOURCE_DIR}/ui/resources/icon/squarrel_${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME squarrel.png)
+  install(FILES ${CMAKE_SOURCE_DIR}/ui/resources/icon/squarrel_${size}@2x.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}@2/apps
           RENAME squarrel.png)
 endforeach()
 if(SQUARREL_DEBIAN_LAYOUT)

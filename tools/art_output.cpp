@@ -11,12 +11,22 @@
 
 namespace {
 constexpr int kJpegQuality = 92;  // high enough that 2-pixel lines stay crisp
+
+int ScaleOf(const QImage& image) { return qRound(image.devicePixelRatio()); }
+}  // namespace
+
+QString ScaledName(const QString& relPath, int scale) {
+  if (scale == 1) return relPath;
+  const QString suffix = QString("@%1x").arg(scale);
+  const qsizetype dot = relPath.lastIndexOf('.');
+  if (dot <= relPath.lastIndexOf('/')) return relPath + suffix;
+  return relPath.left(dot) + suffix + relPath.mid(dot);
 }
 
 ArtOutput::ArtOutput(QString root) : root_(std::move(root)) {}
 
 void ArtOutput::jpeg(const QString& relPath, const QImage& image) {
-  bytes(relPath, EncodeJpeg(image, kJpegQuality));
+  bytes(ScaledName(relPath, ScaleOf(image)), EncodeJpeg(image, kJpegQuality));
 }
 
 void ArtOutput::png(const QString& relPath, const QImage& image) {
@@ -28,7 +38,7 @@ void ArtOutput::png(const QString& relPath, const QImage& image) {
   if (!writer.write(image))
     throw std::runtime_error("cannot encode " + relPath.toStdString() + ": " +
                              writer.errorString().toStdString());
-  bytes(relPath, data);
+  bytes(ScaledName(relPath, ScaleOf(image)), data);
 }
 
 void ArtOutput::bytes(const QString& relPath, const QByteArray& data) {

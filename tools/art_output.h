@@ -11,7 +11,8 @@ class ArtOutput {
   explicit ArtOutput(QString root);
 
   // Each writer creates the folders it needs and throws std::runtime_error
-  // naming the file when a write fails.
+  // naming the file when a write fails. A picture drawn at a device pixel
+  // ratio above 1 goes to its companion: "new.jpg" at 2 is "new@2x.jpg".
   void jpeg(const QString& relPath, const QImage& image);
   void png(const QString& relPath, const QImage& image);
   void bytes(const QString& relPath, const QByteArray& data);
@@ -24,6 +25,10 @@ class ArtOutput {
   QStringList resources_;
   void remember(const QString& relPath);
 };
+
+// "a/b.jpg" at scale 2 is "a/b@2x.jpg" (Qt's name for a picture of twice the
+// density); at scale 1 the name stays.
+QString ScaledName(const QString& relPath, int scale);
 
 // The resource folder that squarrel.qrc lists.
 inline const QString kResourceDir = QStringLiteral("ui/resources/");

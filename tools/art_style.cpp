@@ -9,6 +9,7 @@ const char* const kFaces[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
                               "DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf"};
 QString gSans;
 QString gCondensed;
+int gScale = 1;
 }  // namespace
 
 void LoadArtFonts() {
@@ -36,8 +37,15 @@ QFont ArtFont(int pixelSize, bool bold, bool condensed) {
   return font;
 }
 
+int ArtScale() { return gScale; }
+
+ScaledArt::ScaledArt(int scale) : previous_(gScale) { gScale = scale; }
+
+ScaledArt::~ScaledArt() { gScale = previous_; }
+
 QImage Canvas(int width, int height, const QColor& fill) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  QImage image(width * gScale, height * gScale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(gScale);
   image.fill(fill);
   return image;
 }

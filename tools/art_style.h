@@ -38,7 +38,27 @@ void LoadArtFonts();
 // machine's font settings.
 QFont ArtFont(int pixelSize, bool bold = true, bool condensed = false);
 
-// A blank picture filled with one colour (ARGB so drawings can be composed).
+// The pixel density the pictures are drawn at: 1 for the plain files, 2 for
+// their @2x companions. Every drawing is laid out in 1x pixels;
+// a picture at scale n has n times as many pixels each way and a painter on
+// it draws n times larger, so lines, text and curves get real detail.
+int ArtScale();
+
+// Sets the scale for the pictures drawn while it lives.
+class ScaledArt {
+ public:
+  explicit ScaledArt(int scale);
+  ~ScaledArt();
+  ScaledArt(const ScaledArt&) = delete;
+  ScaledArt& operator=(const ScaledArt&) = delete;
+
+ private:
+  int previous_;
+};
+
+// A blank picture filled with one colour (ARGB so drawings can be composed),
+// width x height 1x pixels at the current scale: its device pixel ratio is
+// the scale, which a painter on it applies.
 QImage Canvas(int width, int height, const QColor& fill = Qt::black);
 
 // A painter with antialiasing on.

@@ -19,14 +19,18 @@ int main(int argc, char** argv) {
   try {
     LoadArtFonts();
     ArtOutput out(QString::fromLocal8Bit(argv[1]));
-    MakeCellPictures(out);
-    MakeMessagePictures(out);
-    MakeHelpPictures(out);
-    MakeSwitchPictures(out);
-    MakeButtons(out);
-    MakeSkin(out);
-    MakeCursors(out);
-    MakeIcon(out);
+    for (int scale : kArtScales) {
+      const ScaledArt at(scale);
+      MakeCellPictures(out);
+      MakeMessagePictures(out);
+      MakeHelpPictures(out);
+      MakeSwitchPictures(out);
+      MakeButtons(out);
+      MakeSkin(out);
+      MakeCursors(out);
+      MakeIcon(out);
+    }
+    MakeScalableIcon(out);
     MakeSounds(out);
     MakeScenarios(out);
     WriteResourceList(out);

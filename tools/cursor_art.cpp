@@ -1,66 +1,94 @@
 // The five one-bit cursors: indexed PNGs holding only transparent, black and
-// white, each with its hot spot in the text entry "HotSpot".
+// white, each with its hot spot in the text entry "HotSpot". At 2x the
+// shapes are drawn again at that density, the rim one 1x pixel wide.
 #include <QPainter>
 #include <QPainterPath>
-#include <algorithm>
-#include <array>
+#include <cmath>
+#include <vector>
 
 #include "art_style.h"
 #include "artgen.h"
 
 namespace {
-constexpr int kSize = 32;
+constexpr int kSize = 32;  // in 1x pixels
 enum Pixel : unsigned char { kClear = 0, kBlack = 1, kWhite = 2 };
-using Bitmap = std::array<std::array<Pixel, kSize>, kSize>;  // [y][x]
 
-// Every clear pixel beside a pixel of `of` (4 neighbours) becomes `rim`,
-// within columns x0..x1.
-void Rim(Bitmap& b, Pixel of, Pixel rim, int x0 = 0, int x1 = kSize - 1) {
-  const Bitmap copy = b;
+// A square of pixels, kSize 1x pixels a side at the current scale.
+class Bitmap {
+ public:
+  Bitmap() : side_(kSize * ArtScale()), pixels_(std::size_t(side_) * side_, kClear) {}
+  int side() const { return side_; }
+  Pixel& at(int x, int y) { return pixels_[std::size_t(y) * side_ + x]; }
+  Pixel at(int x, int y) const { return pixels_[std::size_t(y) * side_ + x]; }
+
+ private:
+  int side_;
+  std::vector<Pixel> pixels_;
+};
+
+// Every clear pixel within `width` steps (4 neighbours) of a pixel of `of`
+// becomes `rim`, within columns x0..x1.
+void Rim(Bitmap& b, Pixel of, Pixel rim, int width, int x0, int x1) {
+  const int n = b.side();
   const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-  for (int y = 0; y < kSize; ++y)
-    for (int x = x0; x <= x1; ++x) {
-      if (copy[y][x] != kClear) continue;
-      for (const auto& s : steps) {
-        const int nx = x + s[0], ny = y + s[1];
-        if (nx >= 0 && ny >= 0 && nx < kSize && ny < kSize && copy[ny][nx] == of) b[y][x] = rim;
+  std::vector<bool> grown(std::size_t(n) * n, false);
+  for (int pass = 0; pass < width; ++pass) {
+    const Bitmap copy = b;
+    const std::vector<bool> before = grown;
+    for (int y = 0; y < n; ++y)
+      for (int x = x0; x <= x1; ++x) {
+        if (copy.at(x, y) != kClear) continue;
+        for (const auto& s : steps) {
+          const int nx = x + s[0], ny = y + s[1];
+          if (nx < 0 || ny < 0 || nx >= n || ny >= n) continue;
+          if (copy.at(nx, ny) == of || before[std::size_t(ny) * n + nx]) {
+            b.at(x, y) = rim;
+            grown[std::size_t(y) * n + x] = true;
+          }
+        }
       }
-    }
+  }
 }
+
+// A rim one 1x pixel wide over the whole picture.
+void Rim(Bitmap& b, Pixel of, Pixel rim) { Rim(b, of, rim, ArtScale(), 0, b.side() - 1); }
 
 // The left cursor; the other three direction cursors are its mirror and
 // transposes. A bar white-black-white in columns 8..13, and four arrows on
-// its left, white with a black rim, pointing left.
+// its left, white with a black rim, pointing left. Shapes are laid out in 1x
+// pixels; a pixel is inside when its centre is.
 Bitmap Levo() {
-  Bitmap b{};
-  for (int y = 0; y < kSize; ++y) {
-    b[y][8] = b[y][9] = kWhite;
-    b[y][10] = b[y][11] = kBlack;
-    b[y][12] = b[y][13] = kWhite;
-  }
-  // One arrow's tip lies on the hot spot row (16).
-  for (int c : {2, 9, 16, 23}) {
-    // A small solid triangle, tip in column 1, blunt back in column 4.
-    for (int k = 1; k <= 4; ++k) {
-      const int half = std::min(k - 1, 2);
-      for (int y = c - half; y <= c + half; ++y) b[y][k] = kWhite;
-    }
-  }
-  Rim(b, kWhite, kBlack, 0, 6);
+  Bitmap b;
+  const int scale = ArtScale();
+  const Pixel bar[6] = {kWhite, kWhite, kBlack, kBlack, kWhite, kWhite};
+  for (int y = 0; y < b.side(); ++y)
+    for (int x = 8 * scale; x < 14 * scale; ++x) b.at(x, y) = bar[x / scale - 8];
+  // One arrow's tip lies on the hot spot row (16). Each arrow is a triangle
+  // from its tip at column 0.75 to its blunt back at column 5; at 1x it
+  // fills one pixel in column 1, three in column 2 and five in columns 3, 4.
+  const double tip = 0.75, back = 5, slope = 0.76;
+  for (int c : {2, 9, 16, 23})
+    for (int y = 0; y < b.side(); ++y)
+      for (int x = 0; x < back * scale; ++x) {
+        const double cx = (x + 0.5) / scale, cy = (y + 0.5) / scale;
+        if (cx > tip && std::abs(cy - (c + 0.5)) < (cx - tip) * slope) b.at(x, y) = kWhite;
+      }
+  Rim(b, kWhite, kBlack, scale, 0, 7 * scale - 1);
   return b;
 }
 
 Bitmap Mirror(const Bitmap& b) {
-  Bitmap m{};
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) m[y][kSize - 1 - x] = b[y][x];
+  Bitmap m;
+  const int n = b.side();
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) m.at(n - 1 - x, y) = b.at(x, y);
   return m;
 }
 
 Bitmap Transpose(const Bitmap& b) {
-  Bitmap t{};
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) t[x][y] = b[y][x];
+  Bitmap t;
+  for (int y = 0; y < b.side(); ++y)
+    for (int x = 0; x < b.side(); ++x) t.at(y, x) = b.at(x, y);
   return t;
 }
 
@@ -76,28 +104,32 @@ Bitmap Hand() {
   hand.addRect(QRectF(-3.5, 24.5, 13, 5));                   // cuff
   hand = hand.simplified();
 
-  QImage mask(kSize, kSize, QImage::Format_ARGB32);
+  Bitmap b;
+  const int n = b.side();
+  const int scale = ArtScale();
+  QImage mask(n, n, QImage::Format_ARGB32);
   mask.fill(Qt::transparent);
   QPainter p(&mask);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(scale, scale);
   p.translate(0.6, 0.6);
   p.rotate(-45);
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
   p.drawPath(hand);
   p.end();
-  Bitmap b{};
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x)
-      if (qAlpha(mask.pixel(x, y)) >= 128) b[y][x] = kWhite;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      if (qAlpha(mask.pixel(x, y)) >= 128) b.at(x, y) = kWhite;
   Rim(b, kWhite, kBlack);
   // The tip itself is the click point: keep it visible.
-  if (b[0][0] == kClear) b[0][0] = kBlack;
+  if (b.at(0, 0) == kClear) b.at(0, 0) = kBlack;
 
   // Creases between the folded fingers and across the wrist.
-  QImage lines(kSize, kSize, QImage::Format_ARGB32);
+  QImage lines(n, n, QImage::Format_ARGB32);
   lines.fill(Qt::transparent);
   p.begin(&lines);
+  p.scale(scale, scale);
   p.translate(0.6, 0.6);
   p.rotate(-45);
   p.setPen(QPen(Qt::black, 1.1));
@@ -105,18 +137,22 @@ Bitmap Hand() {
   p.drawLine(QPointF(7, 11), QPointF(7, 15.5));
   p.drawLine(QPointF(-3.5, 24.6), QPointF(9.5, 24.6));
   p.end();
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x)
-      if (qAlpha(lines.pixel(x, y)) >= 128 && b[y][x] == kWhite) b[y][x] = kBlack;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      if (qAlpha(lines.pixel(x, y)) >= 128 && b.at(x, y) == kWhite) b.at(x, y) = kBlack;
   return b;
 }
 
+// The hot spot is given in 1x pixels and stored in the picture's own pixels.
 QImage ToImage(const Bitmap& b, int hotX, int hotY) {
-  QImage image(kSize, kSize, QImage::Format_Indexed8);
+  const int n = b.side();
+  const int scale = ArtScale();
+  QImage image(n, n, QImage::Format_Indexed8);
   image.setColorTable({qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 255), qRgba(255, 255, 255, 255)});
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) image.setPixel(x, y, b[y][x]);
-  image.setText("HotSpot", QString("%1,%2").arg(hotX).arg(hotY));
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) image.setPixel(x, y, b.at(x, y));
+  image.setText("HotSpot", QString("%1,%2").arg(hotX * scale).arg(hotY * scale));
+  image.setDevicePixelRatio(scale);
   return image;
 }
 }  // namespace

@@ -17,8 +17,12 @@ const double kLines[] = {84, 172};  // both directions, a # over the balls
 const QColor kTile(0x0a, 0x0f, 0x1f);
 const QColor kLineColour(0xff, 0xdc, 0x1a);
 
+// `size` is the icon's size in 1x pixels; at a higher scale the picture has
+// more pixels and the painter draws the same design into them.
 QImage Icon(int size) {
-  QImage image(size, size, QImage::Format_ARGB32);
+  const int scale = ArtScale();
+  QImage image(size * scale, size * scale, QImage::Format_ARGB32);
+  image.setDevicePixelRatio(scale);
   image.fill(Qt::transparent);
   QPainter p(&image);
   Smooth(p);
@@ -80,7 +84,8 @@ QByteArray Svg() {
 }  // namespace
 
 void MakeIcon(ArtOutput& out) {
-  for (int size : {32, 48, 64, 128, 256})
+  for (int size : kIconSizes)
     out.png(kResourceDir + QString("icon/squarrel_%1.png").arg(size), Icon(size));
-  out.bytes(kResourceDir + "icon/squarrel.svg", Svg());
 }
+
+void MakeScalableIcon(ArtOutput& out) { out.bytes(kResourceDir + "icon/squarrel.svg", Svg()); }

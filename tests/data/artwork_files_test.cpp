@@ -170,7 +170,7 @@ TEST(BoxPictures, DrawTheirSidesAtTheEdges) {
 }
 
 TEST(Icon, EverySizeIsThere) {
-  for (int size : {32, 48, 64, 128, 256}) {
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
     const QImage icon(SourcePath(QString("ui/resources/icon/squarrel_%1.png").arg(size)));
     ASSERT_FALSE(icon.isNull()) << size;
     EXPECT_EQ(icon.size(), QSize(size, size));

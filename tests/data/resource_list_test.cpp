@@ -37,6 +37,9 @@ TEST(ResourceList, ListsEveryResourceFileAndNoOther) {
   // The names the windows load.
   for (const char* name : {"main/new.jpg", "main/start.jpg", "main/title.jpg", "dialog/background.jpg",
                            "common/yes_over.jpg", "top10/header.jpg", "newgame/desno.jpg",
-                           "cursors/showcursor.png", "icon/squarrel_32.png"})
+                           "cursors/showcursor.png", "icon/squarrel_32.png",
+                           // Their companions for screens of twice the density, beside them.
+                           "main/new@2x.jpg", "main/title@2x.jpg", "cursors/levo@2x.png",
+                           "icon/squarrel_32@2x.png"})
     EXPECT_TRUE(listed.contains(name)) << name;
 }

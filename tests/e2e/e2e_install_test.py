@@ -19,7 +19,7 @@ from e2e_harness import (  # noqa: E402
     isolated_env, log, wait_until)
 
 MIME_TYPE = "application/x-squarrel-game"
-ICON_SIZES = (32, 48, 64, 128, 256)
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
 def run(args, env=None, what=None):
@@ -62,6 +62,11 @@ def check_tree(prefix, bin_dir):
         icon = os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps", "squarrel.png")
         check(os.path.isfile(icon), f"no {size}x{size} icon")
         check(png_size(icon) == (size, size), f"the {size}x{size} icon is {png_size(icon)}")
+        # The same size for screens of twice the density: twice the pixels.
+        sharp = os.path.join(share, "icons", "hicolor", f"{size}x{size}@2", "apps", "squarrel.png")
+        check(os.path.isfile(sharp), f"no {size}x{size}@2 icon")
+        check(png_size(sharp) == (2 * size, 2 * size),
+              f"the {size}x{size}@2 icon is {png_size(sharp)}")
 
 
 def check_staged_install(build, root, env):

@@ -15,7 +15,8 @@ DESKTOP_ENTRY = "/usr/share/applications/squarrel.desktop"
 METAINFO = "/usr/share/metainfo/io.github.squarrel.Squarrel.metainfo.xml"
 MIME_PACKAGE = "/usr/share/mime/packages/squarrel-sqg.xml"
 MANUAL = "/usr/share/man/man6/squarrel.6.gz"
-ICONS = [f"/usr/share/icons/hicolor/{s}x{s}/apps/squarrel.png" for s in (32, 48, 64, 128, 256)] + \
+ICONS = [f"/usr/share/icons/hicolor/{s}x{s}{density}/apps/squarrel.png"
+         for s in (16, 24, 32, 48, 64, 128, 256) for density in ("", "@2")] + \
     ["/usr/share/icons/hicolor/scalable/apps/squarrel.svg"]
 # Written by the shared-mime-info and desktop-file-utils triggers, not by the package.
 MIME_TYPE_FILE = "/usr/share/mime/application/x-squarrel-game.xml"
@@ -28,6 +29,7 @@ EXPECTED = [
     (f"{APP_DIR}/modules/squarrel-sound.so", "the sound module"),
     (f"{APP_DIR}/modules/squarrel-net.so", "the network module"),
     (f"{APP_DIR}/images/0.jpg", "the box pictures"),
+    (f"{APP_DIR}/images/0@2x.jpg", "the box pictures for screens of twice the density"),
     (f"{APP_DIR}/sounds/standard.wav", "the sounds"),
     (f"{APP_DIR}/scenario/middle-game.sqg", "the scenarios"),
     (f"{APP_DIR}/installed-for-all-users", "the mark that keeps even root's files out of /usr"),
