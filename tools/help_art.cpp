@@ -97,6 +97,21 @@ QImage Help() {
     p.setPen(palette::kText);
     p.drawText(QRectF(x + 28, y, 130, 21), Qt::AlignLeft | Qt::AlignVCenter, keys[i].action);
   }
+  // The window's size: three wider caps on one row below the others.
+  const double zoomY = top + 4 * 22;
+  const char* const zoomKeys[] = {"Ctrl +", "Ctrl \u2212", "Ctrl 0"};
+  for (int i = 0; i < 3; ++i) {
+    const QRectF cap(24 + i * 54, zoomY + 1, 48, 19);
+    p.setPen(QPen(palette::kBevelLight, 1));
+    p.setBrush(QColor(0x22, 0x28, 0x3a));
+    p.drawRoundedRect(cap, 3, 3);
+    p.setFont(ArtFont(12));
+    p.setPen(palette::kYellow);
+    p.drawText(cap, Qt::AlignCenter, QString::fromUtf8(zoomKeys[i]));
+  }
+  p.setFont(plain);
+  p.setPen(palette::kText);
+  p.drawText(QRectF(190, zoomY, 160, 21), Qt::AlignLeft | Qt::AlignVCenter, "Bigger, smaller, 100 %");
   p.setFont(ArtFont(13, false));
   p.setPen(palette::kGreen);
   p.drawText(QRectF(0, kSide - 30, kSide, 20), Qt::AlignHCenter | Qt::AlignVCenter,

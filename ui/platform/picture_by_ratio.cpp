@@ -25,6 +25,11 @@ QImage FromCompanion(const QString& path, int factor, double ratio) {
   if (!QFile::exists(companion)) return {};
   QImage picture = ReadPicture(companion);
   if (std::abs(ratio - factor) > 1e-6) {
+    // Smooth scaling wants full colour (the cursors are one-bit pictures).
+    if (picture.depth() < 32) {
+      picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                  : QImage::Format_RGB32);
+    }
     const int width = static_cast<int>(std::lround(picture.width() * ratio / factor));
     const int height = static_cast<int>(std::lround(picture.height() * ratio / factor));
     picture = picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

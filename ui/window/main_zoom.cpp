@@ -70,6 +70,7 @@ bool TForm1::ZoomKeyPress(QKeyEvent* event) {
 void TForm1::ChooseZoom(int percent) {
   const int fitting = sq::FittingZoom(percent, kLayoutSize, RoomOn(ScreenOf(this)));
   // A step that does not fit is not taken: the choice stays what is shown.
+  if (fitting == ZoomChosen && fitting == zoomShown_) return;
   ZoomChosen = fitting;
   ShowAtZoom();
   WriteINI();
