@@ -28,9 +28,13 @@ void MoveDown(QWidget* control, int by) {
 // The border strips are one colour along their length: a longer strip is
 // the same picture stretched.
 void Lengthen(Picture* strip, int by) {
-  const QRect layout = sq::LayoutRect(strip);
-  strip->setStretched(true);
-  sq::Place(strip, layout.adjusted(0, 0, 0, by));
+  const QRect layout = sq::LayoutRect(strip).adjusted(0, 0, 0, by);
+  const QImage& picture = strip->image();
+  const double ratio = picture.devicePixelRatio();
+  QImage longer = picture.scaled(picture.width(), static_cast<int>(std::lround(layout.height() * ratio)));
+  longer.setDevicePixelRatio(ratio);
+  strip->setImage(longer);
+  sq::Place(strip, layout);
 }
 
 }  // namespace

@@ -114,10 +114,6 @@ void Picture::paintEvent(QPaintEvent*) {
   }
   const QImage& image = face_.image;
   QPainter painter(this);
-  if (stretched_) {
-    painter.drawImage(QRectF(rect()), image);
-    return;
-  }
   if (qFuzzyCompare(sq::Zoom(), 1.0) && qFuzzyCompare(image.devicePixelRatio(), 1.0)) {
     painter.drawImage(QPoint(0, 0), image);  // the described size, pixel for pixel
     return;

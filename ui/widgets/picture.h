@@ -36,10 +36,6 @@ class Picture : public QWidget {
   };
   const Face& face() const { return face_; }
   void setFace(const Face& face);
-  // A strip of one colour along its length: its picture fills the control
-  // whatever the control's length.
-  void setStretched(bool stretched) { stretched_ = stretched; update(); }
-
   // Device pixels per layout pixel here: the zoom times the screen's ratio.
   double pictureRatio() const;
   // A face from `path` at this control's ratio.
@@ -95,7 +91,6 @@ class Picture : public QWidget {
   void updateToolTip();
 
   Face face_;
-  bool stretched_ = false;
   int cursorNumber_ = 0;
   QString hint_;
   bool showHint_ = true;
