@@ -119,9 +119,12 @@ void Picture::paintEvent(QPaintEvent*) {
     return;
   }
   // Layout size times zoom: at the picture's own ratio one image pixel to
-  // one device pixel; a 1x picture without companion is enlarged.
+  // one device pixel, which the painter copies unfiltered (the smooth hint
+  // would send even that through its slow filtering path); a 1x picture
+  // without companion is enlarged smoothly.
   const double scale = sq::Zoom() / image.devicePixelRatio();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (!qFuzzyCompare(image.devicePixelRatio(), pictureRatio()))
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
 }
 
