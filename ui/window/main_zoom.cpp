@@ -118,6 +118,7 @@ void TForm1::WatchScreen() {
       // shrink to fit the new screen, and the cursors follow its ratio.
       ShowAtZoom();
       InstallCursorsAtRatio();
+      ShowTurn();  // the mover's colour on the cursors drawn again
       update();
     });
   });
