@@ -60,8 +60,13 @@ QImage ArtAt(const QString& path, const QSize& size, bool from2x) {
 
 // What the control shows on screen is the @2x art at the device size, and
 // clearly not the 1x picture enlarged.
-void ExpectDrawnFrom2x(QWidget* control, const QString& file) {
-  const QImage shown = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+// Compared over the picture's own extent: where the zoomed edges round a
+// control one device pixel larger, that pixel is not the picture's.
+void ExpectDrawnFrom2x(Picture* control, const QString& file) {
+  const QImage shown = control->grab()
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32)
+                           .copy(QRect(QPoint(0, 0), control->image().size()));
   const double sharp = MeanDifference(shown, ArtAt(file, shown.size(), true));
   const double enlarged = MeanDifference(shown, ArtAt(file, shown.size(), false));
   EXPECT_LT(sharp, 1.0) << file.toStdString();
