@@ -14,6 +14,7 @@
 //   main_keyboard.cpp keyboard play on the board (the box cursor)
 //   main_access.cpp   what screen readers get: names, roles, the box cursor
 //   main_two_players.cpp  two players at this computer: the turn shown
+//   main_zoom.cpp     the window's zoom, its keys, and a move to another screen
 #pragma once
 
 #include <QTimer>
