@@ -6,6 +6,10 @@
 #
 #   scripts/perf-compare.sh [build folder] [runs]     (defaults: build, 7)
 #
+# PERF_KSQUARES=0 leaves KSquares out (and does not install it); the
+# environment reaches every program, so QT_SCALE_FACTOR=2 compares the game
+# and the bare window at scale 2.
+#
 # Start-up is the time from starting the process to the X server mapping its
 # window (MapNotify, watched as an event, no polling delay); peak memory is the
 # process's VmHWM once the window has been up for a second. Each figure is the
@@ -17,7 +21,7 @@ build="$(cd "${1:-$root/build}" && pwd)"
 runs="${2:-7}"
 export PATH="$PATH:/usr/games"  # where Debian puts ksquares
 
-if ! command -v ksquares >/dev/null 2>&1; then
+if [ "${PERF_KSQUARES:-1}" = 1 ] && ! command -v ksquares >/dev/null 2>&1; then
   if [ "$(id -u)" -ne 0 ]; then
     echo "ksquares is missing; as root: apt-get install -y --no-install-recommends ksquares" >&2
     exit 1
@@ -146,8 +150,9 @@ for folder in ("images", "sounds", "scenario", "modules"):
 programs = {
     "Squarrel": [os.path.join(app, "squarrel")],
     "bare Qt window": [os.path.join(bin_dir, "bare_window")],
-    "KSquares": [shutil.which("ksquares")],
 }
+if os.environ.get("PERF_KSQUARES", "1") == "1":
+    programs["KSquares"] = [shutil.which("ksquares")]
 results = {name: {"start": [], "paint": [], "peak": [], "size": None} for name in programs}
 for run in range(runs + 1):  # run 0 warms the caches and is not counted
     for name, command in programs.items():
@@ -203,11 +208,11 @@ for name, r in results.items():
     paint = f"{median(r['paint']):.0f} ms" if r["paint"] else "-"
     print(f"| {name} | {r['size'][0]}x{r['size'][1]} | {median(r['start']):.0f} ms "
           f"({min(r['start']):.0f}-{max(r['start']):.0f}) | {paint} | {median(r['peak']):.1f} MiB |")
-game, bare, ksq = results["Squarrel"], results["bare Qt window"], results["KSquares"]
+game, bare, ksq = results["Squarrel"], results["bare Qt window"], results.get("KSquares")
 print()
 print(f"- start-up: Squarrel / bare window = {median(game['start']) / median(bare['start']):.2f} (goal at most 1.30)")
-print(f"- peak memory: Squarrel / bare window = {median(game['peak']) / median(bare['peak']):.2f} (goal at most 1.30); "
-      f"Squarrel / KSquares = {median(game['peak']) / median(ksq['peak']) * 100:.1f} %")
+print(f"- peak memory: Squarrel / bare window = {median(game['peak']) / median(bare['peak']):.2f} (goal at most 1.30)"
+      + (f"; Squarrel / KSquares = {median(game['peak']) / median(ksq['peak']) * 100:.1f} %" if ksq else ""))
 print()
 print("| move (bench_move_repaint) | click to repainted cells, mean | median | of which the click handler | iterations |")
 print("|---|---|---|---|---|")

@@ -7,6 +7,7 @@
 
 namespace {
 constexpr int kSide = 360;
+constexpr int kKeyRow = 19;  // the rows of the key caps
 
 // Lays out paragraphs from the top down.
 class Column {
@@ -76,7 +77,7 @@ QImage Help() {
     p.drawText(QRectF(130, y, 210, 20), Qt::AlignLeft | Qt::AlignVCenter, m.action);
     c.Skip(20);
   }
-  c.Skip(8);
+  c.Skip(2);
   c.Text("KEYS", ArtFont(16), palette::kOrange, Qt::AlignLeft, 2);
   const struct { const char* key; const char* action; } keys[] = {
       {"N", "New game"}, {"U", "Undo"}, {"L", "Load"}, {"S", "Save"},
@@ -86,8 +87,8 @@ QImage Help() {
   const double top = c.y();
   for (int i = 0; i < 9; ++i) {
     const double x = 24 + (i % 3) * 112;
-    const double y = top + (i / 3) * 22;
-    const QRectF cap(x, y + 1, 20, 19);
+    const double y = top + (i / 3) * kKeyRow;
+    const QRectF cap(x, y + 1, 20, kKeyRow - 2);
     p.setPen(QPen(palette::kBevelLight, 1));
     p.setBrush(QColor(0x22, 0x28, 0x3a));
     p.drawRoundedRect(cap, 3, 3);
@@ -96,8 +97,23 @@ QImage Help() {
     p.drawText(cap, Qt::AlignCenter, QString::fromUtf8(keys[i].key));
     p.setFont(plain);
     p.setPen(palette::kText);
-    p.drawText(QRectF(x + 28, y, 84, 21), Qt::AlignLeft | Qt::AlignVCenter, keys[i].action);
+    p.drawText(QRectF(x + 28, y, 84, kKeyRow), Qt::AlignLeft | Qt::AlignVCenter, keys[i].action);
   }
+  // The window's size: three wider caps on one row below the others.
+  const double zoomY = top + 3 * kKeyRow;
+  const char* const zoomKeys[] = {"Ctrl +", "Ctrl \u2212", "Ctrl 0"};
+  for (int i = 0; i < 3; ++i) {
+    const QRectF cap(24 + i * 54, zoomY + 1, 48, kKeyRow - 2);
+    p.setPen(QPen(palette::kBevelLight, 1));
+    p.setBrush(QColor(0x22, 0x28, 0x3a));
+    p.drawRoundedRect(cap, 3, 3);
+    p.setFont(ArtFont(12));
+    p.setPen(palette::kYellow);
+    p.drawText(cap, Qt::AlignCenter, QString::fromUtf8(zoomKeys[i]));
+  }
+  p.setFont(plain);
+  p.setPen(palette::kText);
+  p.drawText(QRectF(190, zoomY, 160, kKeyRow), Qt::AlignLeft | Qt::AlignVCenter, "Bigger, smaller, 100 %");
   p.setFont(ArtFont(13, false));
   p.setPen(palette::kGreen);
   p.drawText(QRectF(0, kSide - 30, kSide, 20), Qt::AlignHCenter | Qt::AlignVCenter,

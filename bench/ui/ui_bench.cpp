@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "ui/platform/jpeg_loader.h"
+#include "ui/platform/picture_by_ratio.h"
 #include "ui/window/main.h"
 
 namespace {
@@ -43,6 +44,25 @@ BENCHMARK_CAPTURE(BM_DecodeOurLoader, box_40x40, "255")->Unit(benchmark::kMicros
 BENCHMARK_CAPTURE(BM_DecodeQImage, box_40x40, "255")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DecodeOurLoader, help_360x360, "help")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DecodeQImage, help_360x360, "help")->Unit(benchmark::kMicrosecond);
+
+// The pictures the window's first paint shows, at a ratio: 1 reads the
+// plain files, 2 their @2x companions.
+void BM_FirstPaintPictures(benchmark::State& state) {
+  const double ratio = static_cast<double>(state.range(0));
+  QStringList files;
+  for (const char* name : {"gore", "title", "start", "new", "help", "top10", "undo", "exit", "load",
+                           "save", "close", "minimize", "dole", "levo", "desno"}) {
+    files << QStringLiteral(":/main/%1.jpg").arg(QString::fromLatin1(name));
+  }
+  files << Picture("soundoff") << Picture("hintson");
+  long long pixels = 0;
+  for (auto _ : state) {
+    pixels = 0;
+    for (const QString& file : files) pixels += sq::LoadPictureAt(file, ratio).sizeInBytes() / 4;
+  }
+  state.counters["pixels"] = static_cast<double>(pixels);
+}
+BENCHMARK(BM_FirstPaintPictures)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

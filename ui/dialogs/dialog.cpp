@@ -8,9 +8,9 @@
 
 #include "ui/platform/guarded.h"
 #include "ui/platform/held_keys.h"
-#include "ui/platform/jpeg_loader.h"
 #include "ui/platform/program_resources.h"
 #include "ui/widgets/screen_cursors.h"
+#include "ui/widgets/zoom.h"
 #include "ui/window/layout_pictures.h"
 #include "ui/window/main.h"
 
@@ -18,20 +18,20 @@ TForm2::TForm2(TForm1* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), main_(owner) {
   setWindowTitle(QStringLiteral("Squarrel"));
   setWindowIcon(ProgramIcon());
-  setFixedSize(341, 177);
+  sq::SetLayoutFixedSize(this, {341, 177});
   setModal(true);
 
   Image1 = new Picture(this);
-  Image1->setGeometry(0, 0, 341, 177);
+  sq::Place(Image1, 0, 0, 341, 177);
   sq::LoadLayoutPicture(Image1, ":/dialog/background.jpg");
   imgAsk = new Picture(this);
-  imgAsk->setGeometry(8, 5, 324, 136);
+  sq::Place(imgAsk, 8, 5, 324, 136);
   imgYes = new TGlintImage(this);
-  imgYes->setGeometry(122, 141, 30, 30);
+  sq::Place(imgYes, 122, 141, 30, 30);
   sq::LoadLayoutPicture(imgYes, ":/common/yes.jpg");
   sq::LoadHoverFace(imgYes, ":/common/yes_over.jpg");
   imgNo = new TGlintImage(this);
-  imgNo->setGeometry(189, 141, 30, 30);
+  sq::Place(imgNo, 189, 141, 30, 30);
   sq::LoadLayoutPicture(imgNo, ":/common/no.jpg");
   sq::LoadHoverFace(imgNo, ":/common/no_over.jpg");
   sq::NameButton(imgYes, "Yes");
@@ -45,12 +45,12 @@ TForm2::TForm2(TForm1* owner)
 
 void TForm2::SetQuestionMode() {
   imgNo->setVisible(true);
-  imgYes->move(122, imgYes->y());
+  sq::MoveTo(imgYes, {122, sq::LayoutRect(imgYes).y()});
 }
 
 void TForm2::SetAnnouncementMode() {
   imgNo->setVisible(false);
-  imgYes->move(155, imgYes->y());
+  sq::MoveTo(imgYes, {155, sq::LayoutRect(imgYes).y()});
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -72,7 +72,11 @@ void TForm2::FormActivate() {
   setPalette(black);
   try {
     // On failure the picture of the previous showing stays.
-    imgAsk->setImage(AskImage.isNull() ? sq::LoadJpeg(AskPicture) : AskImage);
+    if (AskImage.isNull()) {
+      imgAsk->setPicture(AskPicture);
+    } else {
+      imgAsk->setImage(AskImage);
+    }
   } catch (...) {
     // Reported once the dialog is up, so that it still opens and answers.
     const QString text = sq::ErrorText(std::current_exception());

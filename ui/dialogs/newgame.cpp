@@ -8,14 +8,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/platform/guarded.h"
 #include "ui/platform/held_keys.h"
 #include "ui/platform/installed_font.h"
 #include "ui/platform/program_resources.h"
 #include "ui/widgets/screen_cursors.h"
+#include "ui/widgets/zoom.h"
 #include "ui/window/layout_pictures.h"
 #include "ui/window/main.h"
 
@@ -25,29 +28,28 @@ namespace {
 
 TGlintImage* NewButton(QWidget* parent, int left, const char* face, const char* over) {
   auto* button = new TGlintImage(parent);
-  button->setGeometry(left, 273, 30, 30);
+  sq::Place(button, left, 273, 30, 30);
   sq::LoadLayoutPicture(button, face);
   sq::LoadHoverFace(button, over);
   return button;
 }
 
-QFont DialogFont(int pixelSize) {
+void SetDialogFont(QWidget* control, int layoutPixels) {
   QFont font;
   font.setFamilies(sq::InstalledFamilies({"Courier New", "DejaVu Sans Mono", "Liberation Mono", "monospace"}));
   font.setStyleHint(QFont::TypeWriter);
   font.setBold(true);
-  font.setPixelSize(pixelSize);
-  return font;
+  sq::SetLayoutFont(control, font, layoutPixels);
 }
 
 // Places a control at its layout rectangle; a control whose text needs more
 // room (the fall-back font is wider than the original) grows about the same
 // centre, so nothing is cut off.
-void Place(QWidget* control, int left, int top, int width, int height) {
+void PlaceGrowing(QWidget* control, int left, int top, int width, int height) {
   const QSize want = control->sizeHint();
-  const int w = std::max(width, want.width());
-  const int h = std::max(height, want.height());
-  control->setGeometry(left - (w - width) / 2, top - (h - height) / 2, w, h);
+  const int w = std::max(width, static_cast<int>(std::ceil(want.width() / sq::Zoom())));
+  const int h = std::max(height, static_cast<int>(std::ceil(want.height() / sq::Zoom())));
+  sq::Place(control, left - (w - width) / 2, top - (h - height) / 2, w, h);
 }
 
 // Delphi's Trim: blanks and control characters off both ends.
@@ -58,6 +60,8 @@ QString TrimBlanks(const QString& text) {
   return text.mid(first, last - first);
 }
 
+// The look of the controls; its pixel sizes are layout pixels, zoomed by
+// Styled().
 const char* const kStyle =
     "QLabel, QCheckBox, QRadioButton, QGroupBox { color: yellow; background: black; }"
     "QCheckBox:disabled, QRadioButton:disabled, QLabel:disabled { color: #808000; }"
@@ -72,6 +76,22 @@ const char* const kStyle =
     "QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: yellow; }"
     "QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #808000; }"
     "QCheckBox::indicator:checked:disabled { background: #808000; }";
+
+// The style with every "<n>px" at the zoom (at least 1 where it was).
+QString Styled() {
+  QString style = QString::fromLatin1(kStyle);
+  static const QRegularExpression pixels(QStringLiteral("(\\d+)px"));
+  QString out;
+  qsizetype last = 0;
+  for (auto it = pixels.globalMatch(style); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const int value = m.captured(1).toInt();
+    out += style.mid(last, m.capturedStart() - last);
+    out += QStringLiteral("%1px").arg(value == 0 ? 0 : std::max(1, sq::Zoomed(value)));
+    last = m.capturedEnd();
+  }
+  return out + style.mid(last);
+}
 
 }  // namespace
 
@@ -92,7 +112,7 @@ TForm4::TForm4(TForm1* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), main_(owner) {
   setWindowTitle(QStringLiteral("Squarrel"));
   setWindowIcon(ProgramIcon());
-  setFixedSize(281, 318);
+  sq::SetLayoutFixedSize(this, {281, 318});
   setModal(true);
   BuildLayout();
 
@@ -112,7 +132,7 @@ TForm4::TForm4(TForm1* owner)
 }
 
 void TForm4::BuildLayout() {
-  setStyleSheet(QString::fromLatin1(kStyle));
+  RestyleForZoom();
 
   imgGore = sq::NewPicture(this, 4, 0, 276, 4, ":/newgame/gore.jpg");
   imgYes = NewButton(this, 96, ":/common/yes.jpg", ":/common/yes_over.jpg");
@@ -128,22 +148,22 @@ void TForm4::BuildLayout() {
   imgDesno = sq::NewPicture(this, 277, 0, 4, 317, ":/newgame/desno.jpg");
 
   Label3 = new QLabel(QStringLiteral("Multiplayer"), this);
-  Label3->setFont(DialogFont(19));
+  SetDialogFont(Label3, 19);
   Label3->setAlignment(Qt::AlignCenter);
-  Place(Label3, 80, 196, 121, 22);
+  PlaceGrowing(Label3, 80, 196, 121, 22);
 
   Edit1 = new QLineEdit(this);
   Edit1->setMaxLength(PlayerNameValidator::kMaxLength);
   Edit1->setValidator(new PlayerNameValidator(Edit1));
-  Edit1->setGeometry(36, 42, 209, 31);
+  sq::Place(Edit1, 36, 42, 209, 31);
 
   RadioGroup1 = new QGroupBox(QStringLiteral(" Choose an opponent "), this);
   RadioGroup1->setFlat(true);
-  RadioGroup1->setGeometry(8, 82, 265, 81);
+  sq::Place(RadioGroup1, 8, 82, 265, 81);
   rbComputer = new QRadioButton(QStringLiteral("Computer"), RadioGroup1);
   rbNetwork = new QRadioButton(QStringLiteral("Human via Network"), RadioGroup1);
-  rbComputer->setGeometry(8, 22, 249, 26);
-  rbNetwork->setGeometry(8, 50, 249, 26);
+  sq::Place(rbComputer, 8, 22, 249, 26);
+  sq::Place(rbNetwork, 8, 50, 249, 26);
   auto* items = new QButtonGroup(RadioGroup1);
   items->addButton(rbComputer, 0);
   items->addButton(rbNetwork, 1);
@@ -154,7 +174,7 @@ void TForm4::BuildLayout() {
   // is a blank, which text() leaves out.
   MaskEdit1->setInputMask(QStringLiteral("000.000.000.000; "));
   MaskEdit1->setMaxLength(15);
-  MaskEdit1->setGeometry(36, 236, 209, 31);
+  sq::Place(MaskEdit1, 36, 236, 209, 31);
   MaskEdit1->setEnabled(false);
 
   CheckBox1 = new QCheckBox(QStringLiteral("I will wait"), this);
@@ -164,10 +184,10 @@ void TForm4::BuildLayout() {
   // their own, which a font set on the dialog does not reach.
   for (QWidget* control : std::initializer_list<QWidget*>{Label1, Edit1, RadioGroup1, rbComputer,
                                                           rbNetwork, MaskEdit1, CheckBox1}) {
-    control->setFont(DialogFont(21));
+    SetDialogFont(control, 21);
   }
-  Place(Label1, 82, 15, 117, 23);
-  Place(CheckBox1, 32, 176, 217, 17);
+  PlaceGrowing(Label1, 82, 15, 117, 23);
+  PlaceGrowing(CheckBox1, 32, 176, 217, 17);
   BuildExpertBox();
   BuildFriendControls();
 
@@ -197,8 +217,15 @@ void TForm4::showEvent(QShowEvent* event) {
   FormActivate();
 }
 
+void TForm4::RestyleForZoom() {
+  if (qFuzzyCompare(styledZoom_, sq::Zoom())) return;
+  styledZoom_ = sq::Zoom();
+  setStyleSheet(Styled());
+}
+
 void TForm4::FormActivate() {
   // The fields are not reset: the last name, opponent, role and address stay.
+  RestyleForZoom();
   setAutoFillBackground(true);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);

@@ -84,6 +84,9 @@ class TForm4 : public QDialog {
 
  private:
   void BuildLayout();
+  // The style sheet's sizes at the current zoom, set again once it changed.
+  void RestyleForZoom();
+  double styledZoom_ = 0;
   void BuildExpertBox();
   // The third opponent and the second name; the dialog grows to hold them.
   void BuildFriendControls();

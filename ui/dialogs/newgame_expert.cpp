@@ -5,18 +5,19 @@
 #include <QRadioButton>
 
 #include "ui/dialogs/newgame.h"
+#include "ui/widgets/zoom.h"
 #include "ui/window/main.h"
 
 void TForm4::BuildExpertBox() {
   // The "Computer" item keeps its place and gives up the empty end of its
   // row, where its caption never reaches.
-  const QRect computer = rbComputer->geometry();
-  rbComputer->setGeometry(computer.x(), computer.y(), 128, computer.height());
+  const QRect computer = sq::LayoutRect(rbComputer);
+  sq::Place(rbComputer, computer.x(), computer.y(), 128, computer.height());
   chkExpert = new QCheckBox(QStringLiteral("Expert"), RadioGroup1);
-  chkExpert->setFont(rbComputer->font());
+  sq::SetLayoutFont(chkExpert, rbComputer->font(), 21);
   const int left = computer.x() + 128 + 4;
-  const int right = RadioGroup1->width() - 8;
-  chkExpert->setGeometry(left, computer.y(), right - left, computer.height());
+  const int right = sq::LayoutRect(RadioGroup1).width() - 8;
+  sq::Place(chkExpert, left, computer.y(), right - left, computer.height());
   chkExpert->setEnabled(rbComputer->isChecked());
 }
 

@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/dialogs/newgame.h"
+#include "ui/widgets/zoom.h"
 #include "ui/window/main.h"
 
 namespace {
@@ -17,39 +19,50 @@ namespace {
 constexpr int kItemHeight = 28;     // one more row in the opponent group
 constexpr int kNameRows = 64;       // the friend's caption and name field
 constexpr int kGrowth = kItemHeight + kNameRows;
+constexpr int kFontPixels = 21;     // the dialog's controls' font
 
-void MoveDown(QWidget* control, int by) { control->move(control->x(), control->y() + by); }
+void MoveDown(QWidget* control, int by) {
+  sq::MoveTo(control, sq::LayoutRect(control).topLeft() + QPoint(0, by));
+}
 
 // The border strips are one colour along their length: a longer strip is
 // the same picture stretched.
-void Lengthen(Picture* strip, int height) {
-  strip->setImage(strip->image().scaled(strip->width(), height));
-  strip->resize(strip->width(), height);
+void Lengthen(Picture* strip, int by) {
+  const QRect layout = sq::LayoutRect(strip).adjusted(0, 0, 0, by);
+  const QImage& picture = strip->image();
+  const double ratio = picture.devicePixelRatio();
+  QImage longer = picture.scaled(picture.width(), static_cast<int>(std::lround(layout.height() * ratio)));
+  longer.setDevicePixelRatio(ratio);
+  strip->setImage(longer);
+  sq::Place(strip, layout);
 }
 
 }  // namespace
 
 void TForm4::BuildFriendControls() {
-  const QRect group = RadioGroup1->geometry();
-  RadioGroup1->resize(group.width(), group.height() + kItemHeight);
-  const QRect network = rbNetwork->geometry();
+  const QRect group = sq::LayoutRect(RadioGroup1);
+  sq::Place(RadioGroup1, group.adjusted(0, 0, 0, kItemHeight));
+  const QRect network = sq::LayoutRect(rbNetwork);
   rbFriend = new QRadioButton(QStringLiteral("Friend at this PC"), RadioGroup1);
-  rbFriend->setFont(rbNetwork->font());
-  rbFriend->setGeometry(network.x(), network.y() + kItemHeight, network.width(), network.height());
+  sq::SetLayoutFont(rbFriend, rbNetwork->font(), kFontPixels);
+  sq::Place(rbFriend, network.translated(0, kItemHeight));
   rbComputer->group()->addButton(rbFriend, 2);
 
-  const int below = RadioGroup1->geometry().bottom() + 1;
+  const int below = sq::LayoutRect(RadioGroup1).bottom() + 1;
+  const int dialogWidth = sq::LayoutFixedSize(this).width();
   Label4 = new QLabel(QStringLiteral("Friend's Name"), this);
-  Label4->setFont(Label1->font());
+  sq::SetLayoutFont(Label4, Label1->font(), kFontPixels);
   Label4->setAlignment(Qt::AlignCenter);
-  const int captionWidth = std::max(117, Label4->sizeHint().width());
-  Label4->setGeometry((width() - captionWidth) / 2, below + 6, captionWidth, 23);
+  const int captionWidth =
+      std::max(117, static_cast<int>(std::ceil(Label4->sizeHint().width() / sq::Zoom())));
+  sq::Place(Label4, (dialogWidth - captionWidth) / 2, below + 6, captionWidth, 23);
 
   Edit2 = new QLineEdit(this);
-  Edit2->setFont(Edit1->font());
+  sq::SetLayoutFont(Edit2, Edit1->font(), kFontPixels);
   Edit2->setMaxLength(PlayerNameValidator::kMaxLength);
   Edit2->setValidator(new PlayerNameValidator(Edit2));
-  Edit2->setGeometry(Edit1->x(), below + 33, Edit1->width(), Edit1->height());
+  const QRect name = sq::LayoutRect(Edit1);
+  sq::Place(Edit2, name.x(), below + 33, name.width(), name.height());
   Edit2->setAccessibleName(QStringLiteral("Friend's name"));
 
   // The network controls, the buttons and the bottom edge move down.
@@ -57,9 +70,9 @@ void TForm4::BuildFriendControls() {
        std::initializer_list<QWidget*>{CheckBox1, Label3, MaskEdit1, imgYes, imgNo, imgDole}) {
     MoveDown(control, kGrowth);
   }
-  setFixedSize(width(), height() + kGrowth);
-  Lengthen(imgLevo, imgLevo->height() + kGrowth);
-  Lengthen(imgDesno, imgDesno->height() + kGrowth);
+  sq::SetLayoutFixedSize(this, sq::LayoutFixedSize(this) + QSize(0, kGrowth));
+  Lengthen(imgLevo, kGrowth);
+  Lengthen(imgDesno, kGrowth);
 
   // The choice and the name the player left last time (sq.ini at start).
   Edit2->setText(QString::fromLatin1(main_->game.PlayerName2));

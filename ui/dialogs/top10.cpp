@@ -12,6 +12,7 @@
 #include "ui/platform/installed_font.h"
 #include "ui/platform/program_resources.h"
 #include "ui/widgets/screen_cursors.h"
+#include "ui/widgets/zoom.h"
 #include "ui/window/layout_pictures.h"
 #include "ui/window/main.h"
 
@@ -43,7 +44,6 @@ QFont TableFont() {
   font.setFamilies(sq::InstalledFamilies({"Courier New", "DejaVu Sans Mono", "Liberation Mono", "monospace"}));
   font.setStyleHint(QFont::TypeWriter);
   font.setBold(true);
-  font.setPixelSize(16);
   return font;
 }
 
@@ -53,19 +53,19 @@ TForm3::TForm3(TForm1* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), main_(owner) {
   setWindowTitle(QStringLiteral("Squarrel"));
   setWindowIcon(ProgramIcon());
-  setFixedSize(218, 279);
+  sq::SetLayoutFixedSize(this, {218, 279});
   setModal(true);
 
   Image2 = new Picture(this);
-  Image2->setGeometry(0, 0, 218, 279);
+  sq::Place(Image2, 0, 0, 218, 279);
   sq::LoadLayoutPicture(Image2, ":/top10/background.jpg");
   imgYes = new TGlintImage(this);
-  imgYes->setGeometry(94, 244, 30, 30);
+  sq::Place(imgYes, 94, 244, 30, 30);
   sq::LoadLayoutPicture(imgYes, ":/common/yes.jpg");
   sq::LoadHoverFace(imgYes, ":/common/yes_over.jpg");
   sq::NameButton(imgYes, "OK");
   Image1 = new Picture(this);
-  Image1->setGeometry(4, 11, 209, 50);
+  sq::Place(Image1, 4, 11, 209, 50);
   sq::LoadLayoutPicture(Image1, ":/top10/header.jpg");
 
   const QFont font = TableFont();
@@ -74,18 +74,18 @@ TForm3::TForm3(TForm1* owner)
     label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     // A name is shown as it stands, never read as markup.
     label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
+    sq::SetLayoutFont(label, font, 16);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, i % 10 == 0 ? QColor(0, 255, 0) : QColor(255, 255, 0));
     palette.setColor(QPalette::Window, Qt::black);
     label->setPalette(palette);
     label->setAutoFillBackground(true);  // painted on the window colour, not see-through
-    label->move(kNameLeft, kFirstTop + kRowStep * (i % 10));
+    sq::MoveTo(label, {kNameLeft, kFirstTop + kRowStep * (i % 10)});
     Labels[i] = label;
   }
 
   Bevel1 = new BottomLineBevel(this);
-  Bevel1->setGeometry(6, 232, 206, 10);
+  sq::Place(Bevel1, 6, 232, 206, 10);
 
   connect(imgYes, &Picture::clicked, this, [this] { imgYesClick(); });
   // Key preview: Enter and Esc reach the dialog whatever control has the focus.
@@ -107,7 +107,7 @@ void TForm3::SetCaption(QLabel* label, const std::string& text, bool score) {
   const std::string shown = text.substr(0, text.find('\0'));
   label->setText(QString::fromLatin1(shown.data(), static_cast<qsizetype>(shown.size())));
   label->adjustSize();
-  if (score) label->move(kScoreRight - label->width(), label->y());
+  if (score) label->move(sq::Zoomed(kScoreRight) - label->width(), label->y());
 }
 
 void TForm3::FormActivate() {

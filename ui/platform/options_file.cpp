@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace sq {
 namespace {
@@ -25,6 +26,16 @@ constexpr const char* kBoxCursor = "BoxCursor";
 constexpr const char* kCoach = "Coach";
 constexpr const char* kFriend = "Friend";
 constexpr const char* kFriendName = "FriendName";
+constexpr const char* kZoom = "Zoom";
+
+// A zoom in percent: one of the steps 100, 125, 150, 175, 200, else 100.
+int ZoomOf(const char* value) {
+  const long percent = ParseIniInteger(value, 100);
+  for (int step : {100, 125, 150, 175, 200}) {
+    if (percent == step) return step;
+  }
+  return 100;
+}
 
 // A name as the new-game dialog takes it: at most 10 printable Latin-1
 // bytes; anything else reads as no name.
@@ -80,6 +91,7 @@ Options ReadOptionsFile(const QString& path) {
   options.coach = ParseIniInteger(ini.GetValue(kSection, kCoach), 1) != 0;
   options.friendChosen = ParseIniInteger(ini.GetValue(kSection, kFriend), 0) != 0;
   options.friendName = FriendNameOf(ini.GetValue(kSection, kFriendName));
+  options.zoom = ZoomOf(ini.GetValue(kSection, kZoom));
   return options;
 }
 
@@ -107,6 +119,8 @@ void WriteOptionsFile(const QString& path, const Options& options) {
     ini.SetValue(kSection, kFriend, options.friendChosen ? "1" : "0");
   if (!options.friendName.empty() || ini.KeyExists(kSection, kFriendName))
     ini.SetValue(kSection, kFriendName, options.friendName.c_str());
+  if (options.zoom != 100 || ini.KeyExists(kSection, kZoom))
+    ini.SetValue(kSection, kZoom, std::to_string(options.zoom).c_str());
   std::string text;
   if (ini.Save(text, false) < 0) fail(QStringLiteral("out of memory"));
   // Written beside and renamed over the old file, so a failed write never

@@ -1,4 +1,4 @@
-// The options file sq.ini: section "Options", keys "Hints", "Sound" and "Expert",
+// The options file sq.ini: section "Options", keys "Hints", "Sound", "Expert" and "Zoom",
 // the visual aids "HighlightLast", "BoxCursor" and "Coach", which are only read,
 // and the new-game dialog's second player: "Friend" and "FriendName".
 #pragma once
@@ -17,6 +17,7 @@ struct Options {
   bool coach = true;          // notes on endgame lines that give boxes away; key "Coach"
   bool friendChosen = false;  // a second player at this computer; key "Friend"
   std::string friendName = {};  // Latin-1 bytes; key "FriendName"
+  int zoom = 100;  // the window's size in percent, one of the zoom steps; key "Zoom"
 };
 
 // Reads the keys: decimal, or hexadecimal after 0x; any value other than
@@ -26,6 +27,7 @@ Options ReadOptionsFile(const QString& path);
 
 // Writes "1"/"0" for the two keys (and "Expert" and "Friend" when on or
 // already in the file, "FriendName" when not empty or already in the file,
+// "Zoom" when not 100 or already in the file,
 // so a player who never chose them keeps the file as it was), keeping every other section, key and
 // comment; creates the file when missing; no byte-order mark. Throws naming
 // the file when it cannot be written.

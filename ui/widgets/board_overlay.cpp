@@ -5,6 +5,7 @@
 #include <QPolygon>
 
 #include "core/board.h"
+#include "ui/widgets/zoom.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ void Ring(QPainter& painter, const QRect& rect, int width, const QColor& colour)
   painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
 }
 
+// A layout rectangle as painted at the zoom, a pixel more on each side for
+// the rounding.
+QRect Shown(const QRect& layout) { return sq::Zoomed(layout).adjusted(-1, -1, 1, 1); }
+
 }  // namespace
 
 BoardOverlay::BoardOverlay(QWidget* parent) : QWidget(parent) {
@@ -91,9 +96,9 @@ std::array<QRect, 2> BoardOverlay::HintRails(const sq::BoardLine& line) {
 void BoardOverlay::setLines(const std::vector<sq::BoardLine>& lines) {
   if (lines == lines_) return;
   // Only the marks that come and go are repainted.
-  for (const sq::BoardLine& line : lines_) update(LineRect(line));
+  for (const sq::BoardLine& line : lines_) update(Shown(LineRect(line)));
   lines_ = lines;
-  for (const sq::BoardLine& line : lines_) update(LineRect(line));
+  for (const sq::BoardLine& line : lines_) update(Shown(LineRect(line)));
 }
 
 void BoardOverlay::setHintLine(std::optional<sq::BoardLine> line) {
@@ -107,30 +112,32 @@ void BoardOverlay::setHintLine(std::optional<sq::BoardLine> line) {
 
 void BoardOverlay::setFrame(std::optional<Frame> frame) {
   if (frame == frame_) return;
-  if (frame_) update(BoxRect(frame_->x, frame_->y));
+  if (frame_) update(Shown(BoxRect(frame_->x, frame_->y)));
   frame_ = frame;
-  if (frame_) update(BoxRect(frame_->x, frame_->y));
+  if (frame_) update(Shown(BoxRect(frame_->x, frame_->y)));
 }
 
 void BoardOverlay::setFrameColour(QRgb colour) {
   if (colour == frameColour_) return;
   frameColour_ = colour;
-  if (frame_) update(BoxRect(frame_->x, frame_->y));
+  if (frame_) update(Shown(BoxRect(frame_->x, frame_->y)));
 }
 
 void BoardOverlay::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
+  // Drawn in layout pixels; the zoom scales the painter.
+  painter.scale(sq::Zoom(), sq::Zoom());
   for (const sq::BoardLine& line : lines_) {
     const QRect mark = LineRect(line);
-    if (event->region().intersects(mark)) painter.fillRect(mark, QColor(kLineColour));
+    if (event->region().intersects(Shown(mark))) painter.fillRect(mark, QColor(kLineColour));
   }
   // Over an opponent's mark on the same line: the coach's line shows.
   if (hint_)
     for (const QRect& rail : HintRails(*hint_)) painter.fillRect(rail, QColor(kHintColour));
   if (frame_) {
     const QRect box = BoxRect(frame_->x, frame_->y);
-    if (!event->region().intersects(box)) return;
+    if (!event->region().intersects(Shown(box))) return;
     const QColor shade(kShadeColour);
     const QRect frame = box.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset);
     // The frame with a thin shade outside and inside it.

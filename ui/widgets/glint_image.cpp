@@ -12,8 +12,8 @@ void TGlintImage::enterEvent(QEnterEvent* event) {
   // normal one and lose it for good.
   if (over_) return;
   over_ = true;
-  SavedPicture = image();
-  setImage(pictureOut_);
+  SavedPicture = face();
+  setFace(pictureOut_);
 }
 
 void TGlintImage::leaveEvent(QEvent* event) {
@@ -25,5 +25,5 @@ void TGlintImage::mouseLeft() {
   // A leave without its enter has no saved face to bring back.
   if (!over_) return;
   over_ = false;
-  setImage(SavedPicture);
+  setFace(SavedPicture);
 }

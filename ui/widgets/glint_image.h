@@ -13,8 +13,11 @@ class TGlintImage : public Picture {
   ~TGlintImage() override;
 
   // The hover face. Setting it copies the image; the owned one is kept.
-  const QImage& PictureOut() const { return pictureOut_; }
-  void setPictureOut(const QImage& image) { pictureOut_ = image; }
+  const QImage& PictureOut() const { return pictureOut_.image; }
+  void setPictureOut(const QImage& image) { pictureOut_ = {image, QString()}; }
+  // The hover face from a picture file, read again at another ratio like
+  // the normal face. Throws like Picture::setPicture.
+  void setPictureOutFile(const QString& path) { pictureOut_ = faceFromFile(path); }
 
   // True between an enter and its leave.
   bool isOver() const { return over_; }
@@ -26,7 +29,7 @@ class TGlintImage : public Picture {
  private:
   void mouseLeft();
 
-  QImage pictureOut_;
-  QImage SavedPicture;
+  Face pictureOut_;
+  Face SavedPicture;
   bool over_ = false;
 };

@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "ui/platform/picture_by_ratio.h"
 #include "ui/widgets/picture_reader.h"
 #include "ui/widgets/screen_cursors.h"
+#include "ui/widgets/zoom.h"
 
 namespace {
 
@@ -55,9 +57,20 @@ void Picture::setSwitchedOn(bool on) {
   QAccessible::updateAccessibility(&event);
 }
 
-void Picture::setImage(const QImage& image) {
-  image_ = image;
+void Picture::setImage(const QImage& image) { setFace({image, QString()}); }
+
+void Picture::setPicture(const QString& path) { setFace(faceFromFile(path)); }
+
+void Picture::setFace(const Face& face) {
+  face_ = face;
   update();
+}
+
+double Picture::pictureRatio() const { return sq::Zoom() * devicePixelRatioF(); }
+
+Picture::Face Picture::faceFromFile(const QString& path) const {
+  const double ratio = pictureRatio();
+  return {sq::LoadPictureAt(path, ratio), path, ratio};
 }
 
 void Picture::setCursorNumber(int number) {
@@ -90,9 +103,29 @@ void Picture::updateToolTip() {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-  if (image_.isNull()) return;
+  if (face_.image.isNull()) return;
+  if (!face_.file.isEmpty() && !qFuzzyCompare(face_.ratio, pictureRatio())) {
+    // Another zoom or screen: the picture drawn for this ratio. One that
+    // cannot be read now (a file gone since) leaves the face as it was.
+    try {
+      face_ = faceFromFile(face_.file);
+    } catch (...) {
+    }
+  }
+  const QImage& image = face_.image;
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), image_);
+  if (qFuzzyCompare(sq::Zoom(), 1.0) && qFuzzyCompare(image.devicePixelRatio(), 1.0)) {
+    painter.drawImage(QPoint(0, 0), image);  // the described size, pixel for pixel
+    return;
+  }
+  // Layout size times zoom: at the picture's own ratio one image pixel to
+  // one device pixel, which the painter copies unfiltered (the smooth hint
+  // would send even that through its slow filtering path); a 1x picture
+  // without companion is enlarged smoothly.
+  const double scale = sq::Zoom() / image.devicePixelRatio();
+  if (!qFuzzyCompare(image.devicePixelRatio(), pictureRatio()))
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

@@ -1,4 +1,7 @@
-// A plain picture control: paints one QImage unscaled at its top-left corner.
+// A plain picture control: paints one QImage at its top-left corner, at its
+// layout size times the zoom. A picture from a file is read again for the
+// device pixel ratio it is painted at (zoom x the screen's ratio), so that
+// it is drawn from the sharpest art there is.
 #pragma once
 
 #include <QImage>
@@ -13,10 +16,30 @@ class Picture : public QWidget {
 
   // The face on screen. An empty image paints nothing, so whatever lies
   // behind the control shows through.
-  const QImage& image() const { return image_; }
+  const QImage& image() const { return face_.image; }
+  // A picture made by the program, painted as it is.
   void setImage(const QImage& image);
   void clearImage() { setImage(QImage()); }
-  bool hasImage() const { return !image_.isNull(); }
+  bool hasImage() const { return !face_.image.isNull(); }
+  // The picture file (or ":/" resource) at the ratio the control is shown
+  // at now; read again when painted at another ratio. Throws like
+  // sq::LoadPictureAt, leaving the face as it was.
+  void setPicture(const QString& path);
+  void setPicture(const std::string& path) { setPicture(QString::fromStdString(path)); }
+
+  // A face with the file it came from (empty for a made picture), as hover
+  // buttons swap them.
+  struct Face {
+    QImage image;
+    QString file;
+    double ratio = 1.0;  // the ratio it was read for
+  };
+  const Face& face() const { return face_; }
+  void setFace(const Face& face);
+  // Device pixels per layout pixel here: the zoom times the screen's ratio.
+  double pictureRatio() const;
+  // A face from `path` at this control's ratio.
+  Face faceFromFile(const QString& path) const;
 
   // A screen cursor number (5..9, see screen_cursors.h); 0 is the default
   // arrow. A number whose cursor is not installed yet shows the default and
@@ -67,7 +90,7 @@ class Picture : public QWidget {
  private:
   void updateToolTip();
 
-  QImage image_;
+  Face face_;
   int cursorNumber_ = 0;
   QString hint_;
   bool showHint_ = true;

@@ -6,7 +6,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "ui/platform/picture_by_ratio.h"
 #include "ui/platform/program_resources.h"
+#include <cmath>
 
 namespace sq {
 namespace {
@@ -18,6 +20,9 @@ std::map<int, QCursor>& Registry() {
 
 // The cursors hold pixmaps, which must go before the application does.
 void ClearRegistry() { Registry().clear(); }
+
+// Device pixels per layout pixel of the installed cursors.
+double g_ratio = 1.0;
 
 struct CursorResource {
   int number;
@@ -44,11 +49,21 @@ QPoint CursorHotSpot(const QImage& picture) {
 
 namespace {
 
-QImage CursorPicture(const CursorResource& resource) {
+// The cursor's picture at the ratio and its hot spot there. The hot spot is
+// the one written in the 1x picture, scaled: the X server takes both in
+// device pixels.
+QImage CursorPicture(const CursorResource& resource, QPoint* hot) {
   const QString path = QString::fromLatin1(resource.path);
-  const QImage picture = ReadPng(path);
+  QImage picture = ReadPng(path);
   if (picture.isNull()) {
     throw std::runtime_error(QStringLiteral("Cannot load cursor \"%1\"").arg(path).toStdString());
+  }
+  const QPoint spot = CursorHotSpot(picture);
+  *hot = {static_cast<int>(std::lround(spot.x() * g_ratio)),
+          static_cast<int>(std::lround(spot.y() * g_ratio))};
+  if (g_ratio > 1.0 + 1e-6) {
+    picture = LoadPictureAt(path, g_ratio);
+    picture.setDevicePixelRatio(1.0);
   }
   return picture;
 }
@@ -72,23 +87,24 @@ QImage Tinted(const QImage& picture, const QColor& colour) {
 void TintDirectionCursors(const QColor& colour) {
   for (const CursorResource& resource : kCursors) {
     if (resource.number == crShowCursor) continue;
-    QImage picture = CursorPicture(resource);
-    const QPoint hot = CursorHotSpot(picture);
+    QPoint hot;
+    QImage picture = CursorPicture(resource, &hot);
     if (colour.isValid()) picture = Tinted(picture, colour);
     Registry().insert_or_assign(resource.number,
                                 QCursor(QPixmap::fromImage(picture), hot.x(), hot.y()));
   }
 }
 
-void InstallScreenCursors() {
+void InstallScreenCursors(double ratio) {
+  g_ratio = ratio;
   static const bool clearAtExit = [] {
     qAddPostRoutine(ClearRegistry);
     return true;
   }();
   (void)clearAtExit;
   for (const CursorResource& resource : kCursors) {
-    const QImage picture = CursorPicture(resource);
-    const QPoint hot = CursorHotSpot(picture);
+    QPoint hot;
+    const QImage picture = CursorPicture(resource, &hot);
     Registry().insert_or_assign(resource.number,
                                 QCursor(QPixmap::fromImage(picture), hot.x(), hot.y()));
   }

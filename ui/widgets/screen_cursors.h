@@ -29,10 +29,12 @@ constexpr int SideOfCursor(int cursor) {
 }
 
 // Loads the five cursor pictures with their hot spots and installs them in
-// the order 5..9. Throws naming the resource that cannot be loaded.
-void InstallScreenCursors();
+// the order 5..9, drawn for `ratio` device pixels per layout pixel (the
+// zoom times the screen's ratio: the @2x art above 1). Throws naming the
+// resource that cannot be loaded.
+void InstallScreenCursors(double ratio = 1.0);
 
-// Installs the four direction cursors (5..8) again with their white parts
+// Installs the four direction cursors (5..8) again, at the installed ratio, with their white parts
 // in `colour`, or as they are drawn when `colour` is invalid; controls that
 // show them take the change at applyCursor(). Throws like the installing.
 void TintDirectionCursors(const QColor& colour);

@@ -14,7 +14,9 @@ QImage CoachedEnd(const QImage& picture) {
   font.setBold(true);
   font.setPixelSize(16);
   painter.setFont(font);
-  const QRect foot(0, image.height() - 24, image.width(), 22);
+  // In layout pixels: the painter follows the picture's device pixel ratio.
+  const QSizeF size = image.deviceIndependentSize();
+  const QRectF foot(0, size.height() - 24, size.width(), 22);
   painter.fillRect(foot, Qt::black);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setPen(QColor(0x30, 0xd8, 0xff));

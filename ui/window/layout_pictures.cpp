@@ -1,16 +1,16 @@
 #include "ui/window/layout_pictures.h"
 
 #include "ui/platform/guarded.h"
-#include "ui/platform/jpeg_loader.h"
+#include "ui/widgets/zoom.h"
 
 namespace sq {
 
 void LoadLayoutPicture(Picture* picture, const char* path) {
-  Guarded([&] { picture->setImage(LoadJpeg(QString::fromLatin1(path))); });
+  Guarded([&] { picture->setPicture(QString::fromLatin1(path)); });
 }
 
 void LoadHoverFace(TGlintImage* button, const char* path) {
-  Guarded([&] { button->setPictureOut(LoadJpeg(QString::fromLatin1(path))); });
+  Guarded([&] { button->setPictureOutFile(QString::fromLatin1(path)); });
 }
 
 void NameButton(Picture* button, const char* name) {
@@ -20,7 +20,7 @@ void NameButton(Picture* button, const char* name) {
 
 Picture* NewPicture(QWidget* parent, int left, int top, int width, int height, const char* path) {
   auto* picture = new Picture(parent);
-  picture->setGeometry(left, top, width, height);
+  Place(picture, left, top, width, height);
   if (path) LoadLayoutPicture(picture, path);
   return picture;
 }

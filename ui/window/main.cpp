@@ -15,11 +15,11 @@
 #include "ui/dialogs/newgame.h"
 #include "ui/dialogs/top10.h"
 #include "ui/platform/guarded.h"
-#include "ui/platform/jpeg_loader.h"
 #include "ui/platform/program_resources.h"
 #include "ui/platform/sound_on_demand.h"
 #include "ui/widgets/board_overlay.h"
 #include "ui/widgets/screen_cursors.h"
+#include "ui/widgets/zoom.h"
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
@@ -28,10 +28,11 @@ TForm1::TForm1(QWidget* parent)
   InitSquarrelResources();
   setWindowTitle(QStringLiteral("Squarrel"));
   setWindowIcon(ProgramIcon());
-  setFixedSize(575, 456);
   // The data folders sit beside the program; known before the start-up so
   // that a window that is never shown still finds them.
   game.AppPath = QCoreApplication::applicationDirPath().toStdString();
+  StartZoom();
+  sq::SetLayoutFixedSize(this, kLayoutSize);
 
   Timer1.setInterval(1000);
   // Black from the first paint on; the start-up sets it again.
@@ -63,7 +64,7 @@ void TForm1::FormCreate() {
     for (int x = 0; x < sq::kSize; ++x) {
       auto* cell = new Picture(this);
       CellImages[sq::BoardIndex(x, y)] = cell;
-      cell->setGeometry(8 + 40 * x, 48 + 40 * y, 40, 40);
+      sq::Place(cell, 8 + 40 * x, 48 + 40 * y, 40, 40);
       cell->setCursorNumber(sq::crLevo);
       cell->Tag = sq::BoxTag(x, y);
       connect(cell, &Picture::clicked, this,
@@ -78,7 +79,7 @@ void TForm1::FormCreate() {
   // Made after the boxes, so it lies over them; the help picture, raised,
   // covers it as it covers the boxes.
   boardOverlay_ = new BoardOverlay(this);
-  boardOverlay_->setGeometry(8, 48, 40 * sq::kSize, 40 * sq::kSize);
+  sq::Place(boardOverlay_, 8, 48, 40 * sq::kSize, 40 * sq::kSize);
 }
 
 void TForm1::ConnectHandlers() {
@@ -127,6 +128,7 @@ void TForm1::CenterOnScreen() {
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  WatchScreen();
   // Where the window is never painted (minimised at start, say) the start-up
   // still comes, a little later.
   if (!activationQueued_) QTimer::singleShot(250, this, [this] { QueueActivation(); });
@@ -153,7 +155,7 @@ void TForm1::FormActivate() {
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
 
-    sq::InstallScreenCursors();
+    sq::InstallScreenCursors(sq::Zoom() * devicePixelRatioF());
     for (Picture* button : {static_cast<Picture*>(imgNew), static_cast<Picture*>(imgHelp),
                             static_cast<Picture*>(imgTop10), static_cast<Picture*>(imgExit),
                             static_cast<Picture*>(imgUndo), static_cast<Picture*>(imgLoad),
@@ -272,7 +274,7 @@ void TForm1::imgHelpClick() {
     imgMain->lower();
     game.HelpShown = 0;
   } else if (!game.HelpShown) {
-    imgMain->setImage(sq::LoadJpeg(game.ImagePath("help")));
+    imgMain->setPicture(game.ImagePath("help"));
     imgMain->raise();
     game.HelpShown = 1;
   }
@@ -294,6 +296,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::FormKeyPress(QKeyEvent* event) {
+  if (ZoomKeyPress(event)) return true;
   if (BoardKeyPress(event)) return true;
   const QString text = event->text();
   if (text.size() != 1) return false;

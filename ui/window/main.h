@@ -16,6 +16,7 @@
 //   main_two_players.cpp  two players at this computer: the turn shown
 //   main_thinking.cpp the expert thinking on a worker thread; input waits
 //   main_coach.cpp    the hint and the notes on costly endgame lines
+//   main_zoom.cpp     the window's zoom, its keys, and a move to another screen
 #pragma once
 
 #include <QTimer>
@@ -62,6 +63,10 @@ class TForm1 : public QWidget, public sq::GameView {
   // TForm4), each owned by this window, are built at their first use.
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
+
+  // The window's size and the scores' font in layout pixels (at 100 %).
+  static constexpr QSize kLayoutSize{575, 456};
+  static constexpr int kScoreFontPixels = 48;
 
   // --- program-wide state ---------------------------------------------------
   sq::Game game;
@@ -135,6 +140,15 @@ class TForm1 : public QWidget, public sq::GameView {
   // The keyboard shortcuts; true when the key was one of them.
   bool FormKeyPress(QKeyEvent* event);
   bool StartupDone() const { return startupDone_; }
+
+  // --- zoom (main_zoom.cpp) ----------------------------------------------------
+  // The size the player chose in percent (sq.ini "Zoom", the zoom keys); the
+  // window shows the largest step up to it that fits its screen.
+  int ZoomChosen = 100;
+  int ZoomShown() const { return zoomShown_; }
+  // Chooses a size, shows the window at it (as far as it fits) and keeps
+  // it in sq.ini.
+  void ChooseZoom(int percent);
 
   // --- options (main_options.cpp) --------------------------------------------
   void ReadINI();
@@ -246,6 +260,19 @@ class TForm1 : public QWidget, public sq::GameView {
   void LoadHoverFaces();
   void ConnectHandlers();
   void CenterOnScreen();
+
+  // The zoom (main_zoom.cpp): Ctrl+Plus (or Ctrl+=), Ctrl+Minus, Ctrl+0.
+  bool ZoomKeyPress(QKeyEvent* event);
+  // The zoom at start, before the controls are placed.
+  void StartZoom();
+  // Fits the chosen zoom to the screen and places everything again at it.
+  void ShowAtZoom();
+  // The screen's ratio or the zoom changed: cursors drawn again for it.
+  void InstallCursorsAtRatio();
+  void KeepOnScreen();
+  void WatchScreen();
+  int zoomShown_ = 100;
+  bool watchingScreen_ = false;
   void QueueActivation();
 
   // With sounds on, makes the player ready once the events waiting now are

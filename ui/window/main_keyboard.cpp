@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/widgets/board_overlay.h"
+#include "ui/widgets/zoom.h"
 #include "ui/window/main.h"
 
 namespace {
@@ -27,7 +28,10 @@ class KeepPointedBox {
 // Where the board's boxes lie in the window.
 constexpr int kBoardLeft = 8, kBoardTop = 48, kBox = 40;
 
-QPoint BoxCentre(int x, int y) { return {kBoardLeft + kBox * x + kBox / 2, kBoardTop + kBox * y + kBox / 2}; }
+// In window pixels, at the zoom.
+QPoint BoxCentre(int x, int y) {
+  return sq::Zoomed(QPoint(kBoardLeft + kBox * x + kBox / 2, kBoardTop + kBox * y + kBox / 2));
+}
 
 }  // namespace
 
@@ -83,7 +87,7 @@ bool TForm1::BoardKeyPress(QKeyEvent* event) {
     if (!boxCursorOn_) {
       // The pointer is the cursor: the step starts from the box it is on
       // now, also when the moves of earlier steps are still on their way.
-      const QPoint at = mapFromGlobal(QCursor::pos()) - QPoint(kBoardLeft, kBoardTop);
+      const QPoint at = sq::Unzoomed(mapFromGlobal(QCursor::pos())) - QPoint(kBoardLeft, kBoardTop);
       if (at.x() >= 0 && at.y() >= 0 && at.x() < kBox * sq::kSize && at.y() < kBox * sq::kSize)
         boxCursor_.MoveTo(at.x() / kBox, at.y() / kBox);
     }

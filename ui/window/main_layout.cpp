@@ -5,6 +5,7 @@
 #include "ui/platform/installed_font.h"
 #include "ui/window/layout_pictures.h"
 #include "ui/window/main.h"
+#include "ui/widgets/zoom.h"
 
 namespace {
 
@@ -13,33 +14,33 @@ namespace {
 TGlintImage* NewButton(QWidget* parent, int left, int top, int width, int height,
                        const char* name, const char* hint) {
   auto* button = new TGlintImage(parent);
-  button->setGeometry(left, top, width, height);
+  sq::Place(button, left, top, width, height);
   sq::LoadLayoutPicture(button, (QByteArray(":/main/") + name + ".jpg").constData());
   if (hint) button->setHint(QString::fromLatin1(hint));
   return button;
 }
 
-QFont LabelFont(const QStringList& families, int pixelSize) {
+QFont LabelFont(const QStringList& families) {
   QFont font;
   font.setFamilies(sq::InstalledFamilies(families));
   font.setStyleHint(QFont::TypeWriter);
   font.setBold(true);
-  font.setPixelSize(pixelSize);
   return font;
 }
 
 QLabel* NewScoreLabel(QWidget* parent, int left, int top, const char* caption,
                       const QColor& colour) {
   auto* label = new QLabel(QString::fromLatin1(caption), parent);
-  label->setFont(LabelFont({"Courier New", "Liberation Mono", "Nimbus Mono PS", "DejaVu Sans Mono",
-                            "monospace"},
-                           48));
+  sq::SetLayoutFont(label,
+                    LabelFont({"Courier New", "Liberation Mono", "Nimbus Mono PS",
+                               "DejaVu Sans Mono", "monospace"}),
+                    TForm1::kScoreFontPixels);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
   label->setAutoFillBackground(false);
-  label->move(left, top);
   label->adjustSize();
+  sq::MoveTo(label, {left, top});
   label->hide();
   return label;
 }
@@ -51,7 +52,7 @@ void TForm1::BuildLayout() {
   Image2 = sq::NewPicture(this, 8, 4, 247, 46, ":/main/title.jpg");
 
   Label3 = new QLabel(QStringLiteral("Label3"), this);
-  Label3->setGeometry(24, 48, 32, 13);
+  sq::Place(Label3, 24, 48, 32, 13);
   Label3->hide();
 
   imgMain = sq::NewPicture(this, 8, 48, 360, 360, ":/main/start.jpg");
@@ -70,9 +71,11 @@ void TForm1::BuildLayout() {
   imgSave = NewButton(this, 480, 140, 85, 85, "save", "Save a game for future playing.");
 
   Label1 = new QLabel(QStringLiteral("v1.0"), this);
-  Label1->setGeometry(260, 21, 34, 20);
-  Label1->setFont(LabelFont({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Nimbus Sans",
-                           "DejaVu Sans", "sans-serif"}, 16));
+  sq::Place(Label1, 260, 21, 34, 20);
+  sq::SetLayoutFont(Label1,
+                    LabelFont({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
+                               "Nimbus Sans", "DejaVu Sans", "sans-serif"}),
+                    16);
   {
     QPalette palette = Label1->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -88,10 +91,10 @@ void TForm1::BuildLayout() {
 
   // The coach's note, in the title bar between the version and the buttons.
   lblCoach = new QLabel(this);
-  lblCoach->setGeometry(300, 5, 154, 40);
+  sq::Place(lblCoach, 300, 5, 154, 40);
   lblCoach->setWordWrap(true);
   lblCoach->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  lblCoach->setFont(LabelFont({"DejaVu Sans", "Liberation Sans", "sans-serif"}, 12));
+  sq::SetLayoutFont(lblCoach, LabelFont({"DejaVu Sans", "Liberation Sans", "sans-serif"}), 12);
   {
     QPalette palette = lblCoach->palette();
     palette.setColor(QPalette::WindowText, QColor(0x30, 0xd8, 0xff));

@@ -2,7 +2,6 @@
 #include <exception>
 
 #include "persist/data_paths.h"
-#include "ui/platform/jpeg_loader.h"
 #include "ui/platform/options_file.h"
 #include "ui/window/main.h"
 
@@ -22,10 +21,11 @@ void TForm1::ReadINI() {
   CoachOn = options.coach;
   game.TwoPlayersChosen = options.friendChosen ? 1 : 0;
   game.PlayerName2 = options.friendName;
+  ZoomChosen = options.zoom;
   RefreshBoardOverlay();
   DescribeSwitches();
-  imgSound->setImage(sq::LoadJpeg(game.ImagePath(SoundOn ? "soundon" : "soundoff")));
-  imgHint->setImage(sq::LoadJpeg(game.ImagePath(HintsOn ? "hintson" : "hintsoff")));
+  imgSound->setPicture(game.ImagePath(SoundOn ? "soundon" : "soundoff"));
+  imgHint->setPicture(game.ImagePath(HintsOn ? "hintson" : "hintsoff"));
   SrediHintovi();
 }
 
@@ -33,6 +33,7 @@ void TForm1::WriteINI() {
   sq::Options options{HintsOn != 0, SoundOn != 0, game.ExpertOn != 0};
   options.friendChosen = game.TwoPlayersChosen != 0;
   options.friendName = game.PlayerName2;
+  options.zoom = ZoomChosen;
   sq::WriteOptionsFile(OptionsPath(game), options);
 }
 
@@ -57,10 +58,10 @@ void TForm1::imgHintClick() {
   }
   if (HintsOn) {
     HintsOn = 0;
-    imgHint->setImage(sq::LoadJpeg(game.ImagePath("hintsoff")));
+    imgHint->setPicture(game.ImagePath("hintsoff"));
   } else {
     HintsOn = 1;
-    imgHint->setImage(sq::LoadJpeg(game.ImagePath("hintson")));
+    imgHint->setPicture(game.ImagePath("hintson"));
   }
   SrediHintovi();
   DescribeSwitches();
@@ -77,10 +78,10 @@ void TForm1::imgSoundClick() {
   }
   if (SoundOn) {
     SoundOn = 0;
-    imgSound->setImage(sq::LoadJpeg(game.ImagePath("soundoff")));
+    imgSound->setPicture(game.ImagePath("soundoff"));
   } else {
     SoundOn = 1;
-    imgSound->setImage(sq::LoadJpeg(game.ImagePath("soundon")));
+    imgSound->setPicture(game.ImagePath("soundon"));
     PrepareSoundSoon();
   }
   DescribeSwitches();

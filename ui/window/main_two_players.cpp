@@ -6,7 +6,9 @@
 
 #include "ui/dialogs/dialog.h"
 #include "ui/widgets/board_overlay.h"
+#include "ui/platform/picture_by_ratio.h"
 #include "ui/widgets/screen_cursors.h"
+#include "ui/widgets/zoom.h"
 #include "ui/window/main.h"
 #include "ui/window/two_player_pictures.h"
 
@@ -50,11 +52,9 @@ void Paint(QLabel* label, const QColor& colour) {
   label->setPalette(palette);
 }
 
-QFont RowFont(const QFont& described, int pixelSize) {
-  QFont font = described;
-  font.setPixelSize(pixelSize);
-  return font;
-}
+// The players' marks, as the described row shows them.
+const QString kMyMarkFile = QStringLiteral(":/main/my_mark.jpg");
+const QString kHisMarkFile = QStringLiteral(":/main/his_mark.jpg");
 
 // A name as shown: up to its first zero byte (a loaded name holds ten
 // bytes), or "Player 1" / "Player 2" when there is none.
@@ -95,7 +95,8 @@ bool TForm1::StartTwoPlayerGame() {
   AnnounceComposed(*Form2.get(), QStringLiteral("twoplayers-start"),
                    sq::TwoPlayerMessage(first ? myMark_ : hisMark_,
                                         first ? kFirstColour : kSecondColour,
-                                        NameOf(game, starter), QStringLiteral("begins")));
+                                        NameOf(game, starter), QStringLiteral("begins"),
+                                        imgMyImage->pictureRatio()));
   return true;
 }
 
@@ -114,7 +115,8 @@ void TForm1::AnnounceWinner(int winner) {
                    sq::TwoPlayerMessage(
                        first ? myMark_ : hisMark_, first ? kFirstColour : kSecondColour,
                        QStringLiteral("%1 wins!").arg(NameOf(game, winner)),
-                       QStringLiteral("%1 to %2").arg(first ? mine : his, first ? his : mine)));
+                       QStringLiteral("%1 to %2").arg(first ? mine : his, first ? his : mine),
+                       imgMyImage->pictureRatio()));
 }
 
 void TForm1::ShowTurn() {
@@ -132,8 +134,14 @@ void TForm1::ShowTurn() {
   for (QLabel* label : {lblMyName, lblMyScore}) Paint(label, myColour);
   for (QLabel* label : {lblHisName, lblHisScore}) Paint(label, hisColour);
   for (QLabel* label : {lblMyName, lblHisName}) label->adjustSize();
-  imgMyImage->setImage(firstMoves ? myMark_ : Dimmed(myMark_));
-  imgHisImage->setImage(firstMoves ? Dimmed(hisMark_) : hisMark_);
+  RememberMarks();
+  if (firstMoves) {
+    imgMyImage->setPicture(kMyMarkFile);
+    imgHisImage->setImage(Dimmed(hisMark_));
+  } else {
+    imgMyImage->setImage(Dimmed(myMark_));
+    imgHisImage->setPicture(kHisMarkFile);
+  }
   if (boardOverlay_) {
     boardOverlay_->setFrameColour(firstMoves ? BoardOverlay::kFrameColour
                                              : BoardOverlay::kSecondFrameColour);
@@ -150,10 +158,9 @@ void TForm1::ShowTurn() {
 }
 
 void TForm1::RememberMarks() {
-  // Taken before any dimming: the marks as the described row shows them.
-  if (!myMark_.isNull()) return;
-  myMark_ = imgMyImage->image();
-  hisMark_ = imgHisImage->image();
+  // At the ratio the row is shown at now.
+  myMark_ = sq::LoadPictureAt(kMyMarkFile, imgMyImage->pictureRatio());
+  hisMark_ = sq::LoadPictureAt(kHisMarkFile, imgHisImage->pictureRatio());
 }
 
 void TForm1::ShowCursorColour(const QColor& colour) {
@@ -181,26 +188,25 @@ void TForm1::ShowScoreRow(bool twoPlayers) {
       lblMyName = new QLabel(this);
       lblHisName = new QLabel(this);
       for (QLabel* name : {lblMyName, lblHisName}) {
-        name->setFont(RowFont(describedScoreFont_, kNamePixels));
+        sq::SetLayoutFont(name, describedScoreFont_, kNamePixels);
         name->setAutoFillBackground(false);
       }
     }
-    lblMyName->move(kMyLeft, kNameTop);
-    lblHisName->move(kHisLeft, kNameTop);
-    const QFont small = RowFont(describedScoreFont_, kScorePixels);
-    lblMyScore->setFont(small);
-    lblHisScore->setFont(small);
-    lblMyScore->move(kMyLeft, kScoreTop);
-    lblHisScore->move(kHisLeft, kScoreTop);
+    sq::MoveTo(lblMyName, {kMyLeft, kNameTop});
+    sq::MoveTo(lblHisName, {kHisLeft, kNameTop});
+    sq::SetLayoutFont(lblMyScore, describedScoreFont_, kScorePixels);
+    sq::SetLayoutFont(lblHisScore, describedScoreFont_, kScorePixels);
+    sq::MoveTo(lblMyScore, {kMyLeft, kScoreTop});
+    sq::MoveTo(lblHisScore, {kHisLeft, kScoreTop});
   } else {
-    lblMyScore->setFont(describedScoreFont_);
-    lblHisScore->setFont(describedScoreFont_);
-    lblMyScore->move(kMyLeft, kDescribedScoreTop);
-    lblHisScore->move(kHisLeft, kDescribedScoreTop);
+    sq::SetLayoutFont(lblMyScore, describedScoreFont_, kScoreFontPixels);
+    sq::SetLayoutFont(lblHisScore, describedScoreFont_, kScoreFontPixels);
+    sq::MoveTo(lblMyScore, {kMyLeft, kDescribedScoreTop});
+    sq::MoveTo(lblHisScore, {kHisLeft, kDescribedScoreTop});
     Paint(lblMyScore, kFirstColour);
     Paint(lblHisScore, kSecondColour);
-    imgMyImage->setImage(myMark_);
-    imgHisImage->setImage(hisMark_);
+    imgMyImage->setPicture(kMyMarkFile);
+    imgHisImage->setPicture(kHisMarkFile);
     if (boardOverlay_) boardOverlay_->setFrameColour(BoardOverlay::kFrameColour);
     ShowCursorColour(QColor());
     imgMain->setAccessibleDescription(QString());

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "ui/dialogs/dialog.h"
-#include "ui/platform/jpeg_loader.h"
+#include "ui/platform/picture_by_ratio.h"
 #include "ui/platform/sound_on_demand.h"
 #include "ui/window/coach_pictures.h"
 #include "ui/window/main.h"
@@ -24,7 +24,7 @@ void TForm1::LoadBoxPicture(int index, const std::string& path) {
   if (index < 0 || index >= sq::kCells || CellImages[index] == nullptr) {
     throw std::out_of_range("No box picture control " + std::to_string(index));
   }
-  CellImages[index]->setImage(sq::LoadJpeg(path));
+  CellImages[index]->setPicture(path);
 }
 
 void TForm1::SetScoreCaptions(const std::string& my, const std::string& his) {
@@ -45,7 +45,7 @@ void TForm1::Announce(const std::string& picturePath) {
   // picture as it stands.
   const bool gameEnd =
       picturePath == game.ImagePath("mygame") || picturePath == game.ImagePath("hisgame");
-  if (HintUsed && gameEnd) Form2->AskImage = sq::CoachedEnd(sq::LoadJpeg(picturePath));
+  if (HintUsed && gameEnd) Form2->AskImage = sq::CoachedEnd(sq::LoadPictureAt(QString::fromStdString(picturePath), imgMyImage->pictureRatio()));
   Form2->SetAnnouncementMode();
   try {
     Form2->exec();

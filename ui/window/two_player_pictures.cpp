@@ -1,6 +1,7 @@
 #include "ui/window/two_player_pictures.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "ui/platform/installed_font.h"
 
@@ -21,11 +22,14 @@ QFont MessageFont(int pixelSize) {
 }  // namespace
 
 QImage TwoPlayerMessage(const QImage& mark, const QColor& colour, const QString& headline,
-                        const QString& detail) {
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+                        const QString& detail, double ratio) {
+  QImage image(static_cast<int>(std::lround(kWidth * ratio)),
+               static_cast<int>(std::lround(kHeight * ratio)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::black);
   QPainter painter(&image);
-  // The mark of the score row, doubled without smoothing: the same picture.
+  // The mark of the score row, doubled without smoothing: the same picture
+  // (at a ratio above 1 drawn from its sharper art).
   painter.drawImage(QRect(14, 28, 80, 80), mark);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setPen(colour);

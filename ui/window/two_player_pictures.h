@@ -9,8 +9,9 @@
 namespace sq {
 
 // The picture dialog's message size, black, with the player's mark enlarged
-// on the left and the lines of text in the player's colour on the right.
+// on the left and the lines of text in the player's colour on the right;
+// drawn at `ratio` device pixels per layout pixel.
 QImage TwoPlayerMessage(const QImage& mark, const QColor& colour, const QString& headline,
-                        const QString& detail);
+                        const QString& detail, double ratio = 1.0);
 
 }  // namespace sq

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -171,13 +172,18 @@ DialogScript::Answer DialogScript::ClickNo() {
 
 // --- the program ----------------------------------------------------------------
 
-Program::Program() : dialogs_(std::make_unique<DialogScript>()) {
+Program::Program(const QByteArray& ini) : dialogs_(std::make_unique<DialogScript>()) {
   // Each test starts from the folder as installed, also when several run
   // in one process.
   const fs::path folder = ProgramFolder();
   std::error_code ignored;
   fs::remove(folder / "sq.ini", ignored);
   fs::remove(folder / "top10.dat", ignored);
+  if (!ini.isEmpty()) {
+    QFile file(QString::fromStdString((folder / "sq.ini").string()));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << "sq.ini";
+    file.write(ini);
+  }
   if (const char* origin = std::getenv(kOrigin); origin && !fs::exists(folder / "sounds")) {
     CopyFolder(fs::path(origin) / "sounds", folder / "sounds");
   }

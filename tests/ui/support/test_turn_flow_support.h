@@ -68,7 +68,8 @@ class DialogScript : public QObject {
 // instead of shown in a box.
 class Program {
  public:
-  Program();
+  // `ini`, when given, is the sq.ini the window starts with.
+  explicit Program(const QByteArray& ini = {});
   ~Program();
 
   TForm1& form() { return *form_; }

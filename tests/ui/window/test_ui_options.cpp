@@ -79,6 +79,31 @@ TEST_F(OptionsFileTest, WritingKeepsOtherSectionsKeysAndCommentsWithoutBom) {
   EXPECT_FALSE(text.contains("Sound=2"));
 }
 
+TEST_F(OptionsFileTest, ZoomIsAStepInPercentWrittenOnlyOnceItIsNot100) {
+  const struct {
+    const char* text;
+    int zoom;
+  } cases[] = {
+      {"[Options]\nZoom=150\n", 150}, {"[Options]\nZoom=0xC8\n", 200},
+      {"[Options]\nZoom=130\n", 100}, {"[Options]\nZoom=300\n", 100},
+      {"[Options]\nZoom=big\n", 100}, {"[Options]\nHints=0\n", 100},
+  };
+  for (const auto& c : cases) {
+    Write(c.text);
+    EXPECT_EQ(ReadOptionsFile(Path()).zoom, c.zoom) << c.text;
+  }
+  QFile::remove(Path());
+  WriteOptionsFile(Path(), Options{});
+  EXPECT_FALSE(Read().contains("Zoom")) << Read().toStdString();
+  Options zoomed;
+  zoomed.zoom = 175;
+  WriteOptionsFile(Path(), zoomed);
+  EXPECT_TRUE(Read().contains("Zoom=175\n")) << Read().toStdString();
+  // Back at 100 the key stays, so the choice is not read from an old value.
+  WriteOptionsFile(Path(), Options{});
+  EXPECT_TRUE(Read().contains("Zoom=100\n")) << Read().toStdString();
+}
+
 TEST_F(OptionsFileTest, WritingCreatesTheFileAndReportsAFolderThatCannotBeWritten) {
   WriteOptionsFile(Path(), Options{});
   EXPECT_EQ(Read(), "[Options]\nHints=1\nSound=0\n");

@@ -1,0 +1,232 @@
+// The window at a zoom and at the screen's scale (run once as the screen
+// gives it and once at QT_SCALE_FACTOR=2): its size, clicks on the board at
+// the zoomed places, the pictures drawn from the @2x art, and the zoom keys.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QScreen>
+#include <QTest>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/board.h"
+#include "tests/ui/support/test_turn_flow_support.h"
+#include "ui/platform/jpeg_loader.h"
+#include "ui/platform/picture_by_ratio.h"
+#include "ui/widgets/zoom.h"
+#include "ui/window/main.h"
+
+namespace sq::test {
+namespace {
+
+constexpr QSize kLayout{575, 456};
+
+int Scaled(int length, int percent) { return static_cast<int>(std::lround(length * percent / 100.0)); }
+
+QSize ScaledSize(int percent) { return {Scaled(kLayout.width(), percent), Scaled(kLayout.height(), percent)}; }
+
+// The room the window has on its screen, in the window's pixels.
+QSize Room(QWidget& window) { return window.screen()->availableGeometry().size(); }
+
+bool Fits(int percent, const QSize& room) {
+  const QSize size = ScaledSize(percent);
+  return size.width() <= room.width() && size.height() <= room.height();
+}
+
+// The mean difference of one colour value between two pictures of one size.
+double MeanDifference(const QImage& a, const QImage& b) {
+  EXPECT_EQ(a.size(), b.size());
+  if (a.size() != b.size()) return 255;
+  long long total = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+               std::abs(qBlue(p) - qBlue(q));
+    }
+  }
+  return static_cast<double>(total) / (3.0 * a.width() * a.height());
+}
+
+// A picture file at `size` device pixels: from its @2x art, or the 1x file
+// enlarged.
+QImage ArtAt(const QString& path, const QSize& size, bool from2x) {
+  const QImage art = LoadJpeg(from2x ? CompanionPath(path, 2) : path);
+  return art.size() == size ? art
+                            : art.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// What the control shows on screen is the @2x art at the device size, and
+// clearly not the 1x picture enlarged.
+// Compared over the picture's own extent: where the zoomed edges round a
+// control one device pixel larger, that pixel is not the picture's.
+void ExpectDrawnFrom2x(Picture* control, const QString& file) {
+  const QImage shown = control->grab()
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32)
+                           .copy(QRect(QPoint(0, 0), control->image().size()));
+  const double sharp = MeanDifference(shown, ArtAt(file, shown.size(), true));
+  const double enlarged = MeanDifference(shown, ArtAt(file, shown.size(), false));
+  EXPECT_LT(sharp, 1.0) << file.toStdString();
+  EXPECT_GT(enlarged, 2 * sharp + 1.5) << file.toStdString() << " looks like the 1x picture enlarged";
+}
+
+}  // namespace
+
+// Outside the unnamed namespace, so that gtest finds PrintTo for its name.
+struct ZoomCase {
+  const char* what;
+  int zoom;
+};
+
+namespace {
+
+class ZoomedWindow : public ::testing::TestWithParam<ZoomCase> {};
+
+TEST_P(ZoomedWindow, HasTheSizeTakesClicksAtTheZoomedBoxAndDrawsTheSharpArt) {
+  const ZoomCase c = GetParam();
+  Program program(QByteArray("[Options]\nZoom=") + QByteArray::number(c.zoom) + "\n");
+  if (!Fits(c.zoom, Room(program.form())))
+    GTEST_SKIP() << "the screen holds no window at " << c.zoom << " %";
+  EXPECT_EQ(program->ZoomShown(), c.zoom);
+  EXPECT_EQ(program->size(), ScaledSize(c.zoom));
+  const double ratio = c.zoom / 100.0 * program->devicePixelRatioF();
+
+  program.NewGame(/*firstPlayer=*/0);
+  // The left side of box (4, 6), clicked in the middle of where it is now.
+  const QPoint box(Scaled(8 + 40 * 4 + 20, c.zoom), Scaled(48 + 40 * 6 + 20, c.zoom));
+  Picture* cell = program->CellImages[BoardIndex(4, 6)];
+  for (int turns = 0; turns < 4 && cell->cursorNumber() != 5; ++turns) program.RightClick(box);
+  program.LeftClick(box);
+  EXPECT_TRUE(HasSide(program->game.Board, 4, 6, SideLeft)) << program.errors.join(" | ").toStdString();
+  EXPECT_TRUE(program.errors.isEmpty()) << program.errors.join(" | ").toStdString();
+
+  if (ratio <= 1.0) return;  // the 1x art, as the other tests check
+  ExpectDrawnFrom2x(cell, cell->face().file);
+  ExpectDrawnFrom2x(program->imgNew, QStringLiteral(":/main/new.jpg"));
+  // The help picture over the board, from the images folder.
+  QTest::keyClick(program->windowHandle(), Qt::Key_H);
+  ASSERT_TRUE(program->imgMain->hasImage());
+  ExpectDrawnFrom2x(program->imgMain, program->imgMain->face().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedWindow,
+                         ::testing::Values(ZoomCase{"at 100", 100}, ZoomCase{"at 150", 150},
+                                           ZoomCase{"at 200", 200}),
+                         CaseName());
+
+TEST(ZoomKeys, StepTheSizeKeepItInTheOptionsAndStayOnTheScreen) {
+  Program program;
+  const QSize room = Room(program.form());
+  const QString ini = QString::fromStdString(ProgramFolder()) + "/sq.ini";
+  const auto iniText = [&ini] {
+    QFile file(ini);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const auto press = [&program](int key) {
+    QTest::keyClick(program->windowHandle(), static_cast<Qt::Key>(key), Qt::ControlModifier);
+  };
+
+  // Up a step at a time with Ctrl+= and Ctrl+Plus, as far as the screen holds.
+  int expected = 100;
+  for (int key : {Qt::Key_Equal, Qt::Key_Plus, Qt::Key_Equal, Qt::Key_Plus, Qt::Key_Equal}) {
+    press(key);
+    const int next = std::min(200, expected + 25);
+    if (Fits(next, room)) expected = next;
+    ASSERT_EQ(program->ZoomShown(), expected);
+    EXPECT_EQ(program->size(), ScaledSize(expected));
+    const QRect frame = program->frameGeometry();
+    EXPECT_TRUE(program->screen()->availableGeometry().contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    if (expected > 100) {
+      EXPECT_TRUE(iniText().contains("Zoom=" + QByteArray::number(expected) + "\n"))
+          << iniText().toStdString();
+    }
+  }
+  const bool grew = expected > 100;
+  press(Qt::Key_Minus);
+  EXPECT_EQ(program->ZoomShown(), std::max(100, expected - 25));
+  press(Qt::Key_0);
+  EXPECT_EQ(program->ZoomShown(), 100);
+  EXPECT_EQ(program->size(), kLayout);
+  // Once changed, the size is kept at 100 too; a screen that held no larger
+  // step leaves the file without the key, as it was.
+  EXPECT_EQ(iniText().contains("Zoom=100\n"), grew) << iniText().toStdString();
+  EXPECT_EQ(iniText().contains("Zoom="), grew) << iniText().toStdString();
+  // The plain keys still play: "0" and "=" do nothing, and no zoom went by them.
+  QTest::keyClick(program->windowHandle(), Qt::Key_Equal);
+  EXPECT_EQ(program->ZoomShown(), 100);
+}
+
+TEST(ZoomKeys, AZoomTheScreenCannotHoldIsReducedToTheLargestThatFits) {
+  Program program("[Options]\nZoom=200\n");
+  const QSize room = Room(program.form());
+  int largest = 100;
+  for (int step : {125, 150, 175, 200}) {
+    if (Fits(step, room)) largest = step;
+  }
+  EXPECT_EQ(program->ZoomShown(), largest);
+  EXPECT_EQ(program->size(), ScaledSize(largest));
+}
+
+TEST(FittingZoom, TakesTheLargestStepUpToTheChoiceThatFits) {
+  const struct {
+    int percent;
+    QSize room;
+    int fitting;
+  } cases[] = {
+      {200, {1280, 1024}, 200}, {200, {1149, 1024}, 175}, {200, {1280, 911}, 175},
+      {175, {1280, 1024}, 175}, {150, {800, 600}, 125},   {200, {640, 512}, 100},
+      {125, {300, 200}, 100},  // nothing fits: the described size
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FittingZoom(c.percent, kLayout, c.room), c.fitting)
+        << c.percent << " % in " << c.room.width() << "x" << c.room.height();
+  }
+}
+
+TEST(PictureAtRatio, TakesTheCompanionAboveOneOnlyAndScalesItToTheRatio) {
+  QTemporaryDir dir;
+  const QString plain = dir.filePath("box.jpg");
+  const QString companion = dir.filePath("box@2x.jpg");
+  ASSERT_TRUE(QFile::copy(":/main/new.jpg", plain));
+  const auto write = [&companion](const QByteArray& bytes) {
+    QFile file(companion);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  // A broken companion: at ratio 1 it is never opened.
+  write("not a picture");
+  const QImage atOne = LoadPictureAt(plain, 1.0);
+  EXPECT_EQ(atOne.size(), QSize(85, 85));
+  EXPECT_EQ(atOne.devicePixelRatio(), 1.0);
+  try {
+    LoadPictureAt(plain, 2.0);
+    ADD_FAILURE() << "a broken companion read without an error";
+  } catch (const std::exception& e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).contains("box@2x.jpg")) << e.what();
+  }
+  // A good one, at its own ratio and between.
+  QFile good(":/main/new@2x.jpg");
+  ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+  write(good.readAll());
+  const struct {
+    double ratio;
+    QSize size;
+  } cases[] = {{2.0, {170, 170}}, {1.5, {128, 128}}, {1.25, {106, 106}}, {3.0, {255, 255}}};
+  for (const auto& c : cases) {
+    const QImage picture = LoadPictureAt(plain, c.ratio);
+    EXPECT_EQ(picture.size(), c.size) << c.ratio;
+    EXPECT_EQ(picture.devicePixelRatio(), c.ratio);
+  }
+  // No companion: the 1x file at its own ratio, which the control enlarges.
+  ASSERT_TRUE(QFile::remove(companion));
+  const QImage fallback = LoadPictureAt(plain, 2.0);
+  EXPECT_EQ(fallback.size(), QSize(85, 85));
+  EXPECT_EQ(fallback.devicePixelRatio(), 1.0);
+}
+
+}  // namespace
+}  // namespace sq::test
