@@ -11,6 +11,7 @@
 #include "core/expert/expert_safe_lines.h"
 #include "core/expert/expert_search.h"
 #include "tests/core/expert/expert_games.h"
+#include "tests/core/expert/expert_reference.h"
 
 namespace sq::test {
 namespace {
@@ -70,6 +71,34 @@ TEST(ExpertSafeLines, TheLineDrawnIsBestOverEveryOrderOfTheSafeLines) {
     }
   }
   EXPECT_GT(checked, 20) << "too few positions reached";
+}
+
+// With the frame drawn, every chain ends in boxes where chains meet; taking
+// one takes a side from them and joins the chains around them. The value of
+// such a network, nothing safe left to draw, must be the value found by
+// trying every line (a lumped count gets the first two wrong: it sees three
+// separate chains where the opener gives one box or two and then gets the
+// loop the rest becomes).
+TEST(ExpertSafeLines, ChainsThatMeetAreValuedAsTheyJoin) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> map;
+  };
+  const Case cases[] = {
+      {"two meeting boxes joined by three chains, the middle one of one box",
+       {"aaaaa", "a#a#a", "aaaaa"}},
+      {"the same with a middle chain of two", {"aaaaa", "a#a#a", "a#a#a", "aaaaa"}},
+      {"two such networks side by side", {"aaa#aaa", "a#a#a#a", "aaa#aaa"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BoardBytes board = FromMap(c.map);
+    const expert::Position p = PositionOf(board);
+    ASSERT_EQ(SafeLines(p), 0);
+    ASSERT_FALSE(CanTake(p));
+    ExhaustiveValue reference(board);
+    EXPECT_EQ(expert::Search(p, expert::Search::kNoDeadline).Estimate(), reference.Value());
+  }
 }
 
 // Out of positions, the solver says so rather than answering.
