@@ -20,6 +20,7 @@
 
 #include "bench/core/null_game_view.h"
 #include "bench/expert_match/long_chain_player.h"
+#include "core/expert/expert_player.h"
 #include "core/expert/expert_position.h"
 #include "core/expert/expert_safe_lines.h"
 #include "core/expert/expert_search.h"
@@ -256,6 +257,16 @@ int main(int argc, char** argv) {
       "boxes, worst %+d\n",
       played, wins, 100.0 * p, 100.0 * (centre - half), 100.0 * (centre + half),
       double(margin) / played, worstMargin);
+  // Lines the wall-clock limit ended before the processor-time budget did.
+  const sq::expert::Budget budget;
+  const double wallLimitMs = std::chrono::duration<double, std::milli>(budget.time).count();
+  const double cpuLimitMs = std::chrono::duration<double, std::milli>(budget.cpu).count();
+  int wallEnded = 0;
+  for (std::size_t i = 0; i < times.wall.size(); ++i)
+    wallEnded += times.wall[i] >= wallLimitMs && times.cpu[i] < cpuLimitMs - 5;
+  std::printf("expert lines ended by the %.0f ms wall-clock limit before %.0f ms of processor "
+              "time: %d of %zu\n",
+              wallLimitMs, cpuLimitMs, wallEnded, times.wall.size());
   for (auto [name, v] : {std::pair{"expert line, wall", &times.wall},
                          std::pair{"expert line, cpu", &times.cpu},
                          std::pair{"opponent line, cpu", &times.opponentCpu}}) {
