@@ -13,13 +13,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bench/core/null_game_view.h"
 #include "bench/expert_match/long_chain_player.h"
+#include "core/expert/expert_player.h"
 #include "core/expert/expert_position.h"
+#include "core/expert/expert_safe_lines.h"
+#include "core/expert/expert_search.h"
 #include "core/game.h"
 
 namespace {
@@ -98,9 +102,70 @@ struct Opponent {
   sq::bench::LongChainPlayer player;
 };
 
+// A position where the expert was to draw, with the boxes each side held.
+struct Turn {
+  sq::BoardBytes board;
+  int expertBoxes, opponentBoxes;
+};
+
 struct Outcome {
   int expertBoxes;
+  std::vector<Turn> lateTurns;  // the fight over the last safe lines, and after
 };
+
+// From this many safe lines on, the expert's turns are kept to find where a
+// lost game turned; endgames of kSolvedLines lines or fewer are solved.
+constexpr int kFightSafeLines = 16;
+constexpr int kSolvedLines = 20;
+constexpr std::uint64_t kSolveNodes = 2'000'000;
+
+int SafeLines(const sq::expert::Position& p) {
+  int n = 0;
+  for (int l = 0; l < sq::expert::kLines; ++l) {
+    const auto e = sq::expert::kLineEnds[l];
+    n += !p.Drawn(l) && p.Degree(e.a) >= 3 && p.Degree(e.b) >= 3;
+  }
+  return n;
+}
+
+bool CanTake(const sq::expert::Position& p) {
+  for (int box = 0; box < sq::kCells; ++box)
+    if (p.Degree(box) == 1) return true;
+  return false;
+}
+
+// The final margin for the expert at `turn` by best play of what is left:
+// exact in a small endgame, else by best play of the safe lines valued by the
+// chains and loops they leave; nothing when the solver gives up or neither
+// applies (a capture on offer in the middle game).
+std::optional<int> BestMargin(const Turn& turn) {
+  const auto p = sq::expert::Position::FromBoard(turn.board);
+  const int held = turn.expertBoxes - turn.opponentBoxes;
+  if (p->LinesLeft() <= kSolvedLines) {
+    sq::expert::Search search(*p, sq::expert::Search::kNoDeadline, kSolveNodes);
+    const auto r = search.Root(search.Moves(), p->LinesLeft() + 1);
+    if (!r.finished || !r.exact) return std::nullopt;
+    return held + r.value;
+  }
+  if (CanTake(*p) || SafeLines(*p) == 0) return std::nullopt;
+  const auto r = sq::expert::SolveSafeLines(*p, sq::expert::Search::kNoDeadline, kSolveNodes);
+  if (!r.finished) return std::nullopt;
+  return held + r.value;
+}
+
+// How a lost game went from the fight over the last safe lines on: the
+// expected final margin at each of the expert's turns, as "lines/safe
+// lines:margin" ("?" where it was not worked out).
+std::string HowLost(const std::vector<Turn>& turns) {
+  std::string out;
+  for (const Turn& t : turns) {
+    const auto p = sq::expert::Position::FromBoard(t.board);
+    const std::optional<int> m = BestMargin(t);
+    out += " " + std::to_string(p->LinesLeft()) + "/" + std::to_string(SafeLines(*p)) + ":" +
+           (m ? (*m > 0 ? "+" : "") + std::to_string(*m) : std::string("?"));
+  }
+  return out;
+}
 
 Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed,
              const Opponent& opponent, Times& times) {
@@ -113,8 +178,13 @@ Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed
   std::mt19937_64 random(seed ^ 0x5a5a5a5aull);
   game.Board = opening;
   game.IspisiRezultat();
+  std::vector<Turn> lateTurns;
   auto expertTurn = [&] {
     do {
+      if (const auto p = sq::expert::Position::FromBoard(game.Board);
+          p && (SafeLines(*p) <= kFightSafeLines || p->LinesLeft() <= kSolvedLines))
+        lateTurns.push_back({game.Board, Taken(game.Board, sq::kOpponentMark),
+                             Taken(game.Board, sq::kHumanMark)});
       const auto t0 = std::chrono::steady_clock::now();
       const double c0 = CpuMs();
       game.ExpertIgra();
@@ -134,7 +204,7 @@ Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed
     game.SetSostojbaNaPole(line.x, line.y, line.side, 1);
     if (game.HumanAgain == 0) expertTurn();
   }
-  return {Taken(game.Board, sq::kOpponentMark)};
+  return {Taken(game.Board, sq::kOpponentMark), std::move(lateTurns)};
 }
 
 }  // namespace
@@ -163,11 +233,15 @@ int main(int argc, char** argv) {
       const Outcome o = Play(opening, expertFirst, gameSeed, opponent, times);
       const int m = o.expertBoxes - (sq::kCells - o.expertBoxes);
       if (m < 0) {
-        std::printf("lost game %d by %d (expert %s, game seed %llu), opening:\n", played, -m,
-                    expertFirst ? "first" : "second", static_cast<unsigned long long>(gameSeed));
+        std::printf(
+            "lost game %d by %d (expert %s, game seed %llu), expected margin at its turns "
+            "(lines/safe lines:margin):%s\nopening:\n",
+            played, -m, expertFirst ? "first" : "second", static_cast<unsigned long long>(gameSeed),
+            HowLost(o.lateTurns).c_str());
         for (int i = 0; i < sq::kCells; ++i)
           std::printf("%d%c", int(opening[i]), i % sq::kSize == sq::kSize - 1 ? '\n' : ' ');
       }
+      std::printf("game %d: expert %s, margin %+d\n", played, expertFirst ? "first" : "second", m);
       ++played;
       wins += m > 0;
       margin += m;
@@ -183,6 +257,16 @@ int main(int argc, char** argv) {
       "boxes, worst %+d\n",
       played, wins, 100.0 * p, 100.0 * (centre - half), 100.0 * (centre + half),
       double(margin) / played, worstMargin);
+  // Lines the wall-clock limit ended before the processor-time budget did.
+  const sq::expert::Budget budget;
+  const double wallLimitMs = std::chrono::duration<double, std::milli>(budget.time).count();
+  const double cpuLimitMs = std::chrono::duration<double, std::milli>(budget.cpu).count();
+  int wallEnded = 0;
+  for (std::size_t i = 0; i < times.wall.size(); ++i)
+    wallEnded += times.wall[i] >= wallLimitMs && times.cpu[i] < cpuLimitMs - 5;
+  std::printf("expert lines ended by the %.0f ms wall-clock limit before %.0f ms of processor "
+              "time: %d of %zu\n",
+              wallLimitMs, cpuLimitMs, wallEnded, times.wall.size());
   for (auto [name, v] : {std::pair{"expert line, wall", &times.wall},
                          std::pair{"expert line, cpu", &times.cpu},
                          std::pair{"opponent line, cpu", &times.opponentCpu}}) {

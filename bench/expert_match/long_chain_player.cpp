@@ -34,7 +34,9 @@ int LongChainPlayer::Choose(const Position& position, std::mt19937_64& random) c
   if (moves.size() == 1) return moves.front();
   if (probe.CanTake()) {
     // Take all, or leave the last two: a short look ahead decides.
-    return Search(position, Search::kNoDeadline).Root(moves, 2).line;
+    Search lookAhead(position, Search::kNoDeadline);
+    lookAhead.SetMeetings(expert::Meetings::kLumped);
+    return lookAhead.Root(moves, 2).line;
   }
   std::vector<int> safe;
   for (int line : moves)
@@ -45,7 +47,7 @@ int LongChainPlayer::Choose(const Position& position, std::mt19937_64& random) c
   // Flat Monte Carlo over the safe lines: the best average for us.
   std::shuffle(safe.begin(), safe.end(), random);
   return expert::BestLineByPlayouts(position, safe, random, Search::kNoDeadline,
-                                    static_cast<std::uint64_t>(playouts));
+                                    static_cast<std::uint64_t>(playouts), expert::Meetings::kLumped);
 }
 
 }  // namespace sq::bench

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/expert/expert_safe_lines.h"
 #include "core/expert/expert_search.h"
 #include "core/expert/expert_tree.h"
 
@@ -20,6 +21,12 @@ constexpr int kSearchSafeLines = 4;
 // While more safe lines than this are left the chains are still far from
 // settled: the tree gets a proportionally smaller share of the budget.
 constexpr int kFullThoughtSafeLines = 60;
+// With this many safe lines or fewer, every order of them is first weighed
+// to the end (expert_safe_lines.h) with half the budget: 20 safe lines need
+// a few hundred thousand positions (about 0.1 s), each further one about
+// doubles that.
+constexpr int kSolveSafeLines = 21;
+constexpr std::uint64_t kSolveSafeNodes = 2'000'000;
 
 bool GivesBoxes(const Position& position, int line) {
   const LineEnds e = kLineEnds[line];
@@ -47,10 +54,21 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
           : moves[std::uniform_int_distribution<std::size_t>(0, safe - 1)(random)];
   if (position.LinesLeft() > kSolveLines && safe > kSearchSafeLines) {
     if (canTake) return fallback;  // while the chains are still open, take
+    std::uint64_t nodesLeft = budget.nodes;
+    if (safe <= kSolveSafeLines) {
+      // Half the budget: what is left still gives the tree its usual share.
+      const Deadline half = deadline.Never()
+                                ? deadline
+                                : Deadline::After(budget.time / 2, budget.cpu / 2);
+      const SafeLinesResult r =
+          SolveSafeLines(position, half, std::min(nodesLeft, kSolveSafeNodes));
+      if (r.finished) return r.line;
+      nodesLeft -= std::min(nodesLeft, r.nodes);
+    }
     Deadline early = deadline;
     if (safe > kFullThoughtSafeLines && !deadline.Never())
       early = Deadline::After(budget.time, budget.cpu * kFullThoughtSafeLines / safe);
-    return BestSafeLineByTree(position, random, early, budget.nodes);
+    return BestSafeLineByTree(position, random, early, nodesLeft);
   }
 
   // The first of equally good lines wins, so a shuffle breaks ties.

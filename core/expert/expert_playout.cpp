@@ -12,7 +12,7 @@ bool Safe(const Position& p, int line) {
 
 }  // namespace
 
-int PlayoutValue(const Position& position, std::mt19937_64& random) {
+int PlayoutValue(const Position& position, std::mt19937_64& random, Meetings meetings) {
   Position p = position;
   std::vector<int> order;
   order.reserve(kLines);
@@ -26,19 +26,21 @@ int PlayoutValue(const Position& position, std::mt19937_64& random) {
       p.Draw(line);
       ++drawn;
     }
-  const int v = Search(p, Search::kNoDeadline).Estimate();
+  Search search(p, Search::kNoDeadline);
+  search.SetMeetings(meetings);
+  const int v = search.Estimate();
   return drawn % 2 == 0 ? v : -v;
 }
 
 int BestLineByPlayouts(const Position& position, const std::vector<int>& safe,
                        std::mt19937_64& random, Deadline deadline,
-                       std::uint64_t playouts) {
+                       std::uint64_t playouts, Meetings meetings) {
   std::vector<Position> after(safe.size(), position);
   for (std::size_t i = 0; i < safe.size(); ++i) after[i].Draw(safe[i]);
   std::vector<long> sum(safe.size(), 0);
   std::uint64_t done = 0;
   do {
-    for (std::size_t i = 0; i < safe.size(); ++i) sum[i] -= PlayoutValue(after[i], random);
+    for (std::size_t i = 0; i < safe.size(); ++i) sum[i] -= PlayoutValue(after[i], random, meetings);
     done += safe.size();
   } while (done + safe.size() <= playouts && !deadline.Passed());
   return safe[std::max_element(sum.begin(), sum.end()) - sum.begin()];

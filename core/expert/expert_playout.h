@@ -13,13 +13,14 @@
 namespace sq::expert {
 
 // One playout's value for the player to move in `position` (no box on offer).
-int PlayoutValue(const Position& position, std::mt19937_64& random);
+int PlayoutValue(const Position& position, std::mt19937_64& random,
+                 Meetings meetings = Meetings::kFollowed);
 
 // The safe line of `safe` with the best average playout value for the player
 // to move, sampled round by round over all of them until `deadline` or
 // `playouts` playouts in all (at least one round).
 int BestLineByPlayouts(const Position& position, const std::vector<int>& safe,
                        std::mt19937_64& random, Deadline deadline,
-                       std::uint64_t playouts);
+                       std::uint64_t playouts, Meetings meetings = Meetings::kFollowed);
 
 }  // namespace sq::expert

@@ -89,6 +89,71 @@ Segment Walk(int start, const std::int8_t* degree, DrawnFn drawn, std::array<boo
   return s;
 }
 
+// Takes boxes from `box` on while it has one undrawn side: a chain taken
+// to its end. Returns the boxes taken.
+int TakeFrom(Position& p, int box) {
+  int taken = 0;
+  while (box >= 0 && p.Degree(box) == 1) {
+    int open[4];
+    p.OpenLines(box, open);
+    const int next = Position::Across(open[0], box);
+    taken += p.Draw(open[0]);
+    box = next;
+  }
+  return taken;
+}
+
+// Openings followed before the rest is valued as separate chains and loops.
+constexpr int kMaxOpenings = 64;
+
+// Value for the player who must open a chain or loop in `p` (no safe line,
+// no box on offer). With the frame drawn, every chain ends in boxes where
+// chains meet; taking a chain takes a side from those boxes, and the chains
+// around them join into longer ones. So while such boxes are left, the
+// opener gives the shortest chain (the cheapest way to pass the duty to
+// open) and its taker takes it all or, from three boxes on, leaves the last
+// two to keep control, whichever leaves him more; the rest is valued anew.
+// Once only separate chains and loops are left, they are valued by
+// OpenerValue (expert_loony.h).
+int OpenerValueOf(Position& p, int openingsLeft) {
+  std::array<std::int8_t, kCells> degree{};
+  bool meeting = false;
+  for (int box = 0; box < kCells; ++box) {
+    degree[box] = static_cast<std::int8_t>(p.Degree(box));
+    meeting |= degree[box] >= 3;
+  }
+  std::array<bool, kCells> seen{};
+  std::vector<Component> components;
+  Segment shortest;
+  for (int box = 0; box < kCells; ++box) {
+    if (degree[box] != 2 || seen[box]) continue;
+    const Segment s = Walk(box, degree.data(), [&p](int l) { return p.Drawn(l); }, seen);
+    components.push_back({s.loop, s.length});
+    if (!s.loop && (shortest.length == 0 || s.length < shortest.length)) shortest = s;
+  }
+  if (!meeting || shortest.length == 0 || openingsLeft == 0) {
+    // Boxes where chains meet, if any are left, count with the longest chain.
+    int junctions = 0;
+    for (int box = 0; box < kCells; ++box) junctions += degree[box] >= 3;
+    if (components.empty()) return -junctions;
+    if (junctions > 0) {
+      auto longest = std::max_element(components.begin(), components.end(),
+                                      [](const Component& a, const Component& b) {
+                                        return a.loop != b.loop ? a.loop : a.length < b.length;
+                                      });
+      longest->loop = false;
+      longest->length += junctions;
+    }
+    return OpenerValue(std::move(components));
+  }
+  const LineEnds e = kLineEnds[shortest.endLine];
+  p.Draw(shortest.endLine);
+  const int taken = TakeFrom(p, e.a) + TakeFrom(p, e.b);
+  const int rest = OpenerValueOf(p, openingsLeft - 1);  // for the taker, who opens next
+  const int taker = taken >= 3 ? std::max(taken + rest, taken - 4 - rest) : taken + rest;
+  return -taker;
+}
+
 }  // namespace
 
 void ForgetStoredValues() {
@@ -173,42 +238,17 @@ std::vector<int> Search::Moves() {
 }
 
 int Search::Estimate() const {
-  std::array<std::int8_t, kCells> degree{};
-  for (int box = 0; box < kCells; ++box) degree[box] = static_cast<std::int8_t>(pos_.Degree(box));
-  std::array<bool, kLines> drawn{};
+  Position p = pos_;
   int safeMoves = 0;
   for (int line = 0; line < kLines; ++line) {
-    drawn[line] = pos_.Drawn(line);
-    if (drawn[line]) continue;
+    if (p.Drawn(line)) continue;
     const LineEnds e = kLineEnds[line];
-    if (degree[e.a] >= 3 && degree[e.b] >= 3) {
-      --degree[e.a];
-      --degree[e.b];
-      drawn[line] = true;
+    if (p.Degree(e.a) >= 3 && p.Degree(e.b) >= 3) {
+      p.Draw(line);
       ++safeMoves;
     }
   }
-  std::array<bool, kCells> seen{};
-  std::vector<Component> components;
-  int junctions = 0;
-  for (int box = 0; box < kCells; ++box) {
-    if (degree[box] >= 3) ++junctions;
-    if (degree[box] != 2 || seen[box]) continue;
-    const Segment s = Walk(box, degree.data(), [&drawn](int l) { return drawn[l]; }, seen);
-    components.push_back({s.loop, s.length});
-  }
-  if (components.empty()) return safeMoves % 2 == 0 ? -junctions : junctions;
-  // A box where chains meet falls to whoever takes the chains around it:
-  // counted with the longest chain.
-  auto longest = std::max_element(components.begin(), components.end(),
-                                  [](const Component& a, const Component& b) {
-                                    return a.loop != b.loop ? a.loop : a.length < b.length;
-                                  });
-  if (junctions > 0) {
-    longest->loop = false;
-    longest->length += junctions;
-  }
-  const int opener = OpenerValue(std::move(components));
+  const int opener = OpenerValueOf(p, meetings_ == Meetings::kFollowed ? kMaxOpenings : 0);
   return safeMoves % 2 == 0 ? opener : -opener;
 }
 

@@ -15,6 +15,12 @@ namespace sq::expert {
 // stored before), so that what one move stored never steers another.
 void ForgetStoredValues();
 
+// How Search::Estimate values the boxes where chains meet: followed through
+// the openings that join their chains (the expert), or counted with the
+// longest chain (the sparring partner of bench/expert_match keeps that, so
+// that it stays the opponent it was measured as).
+enum class Meetings { kFollowed, kLumped };
+
 class Search {
  public:
   // No deadline: the search always runs to its end.
@@ -48,6 +54,7 @@ class Search {
   // Estimated value where no box can be taken: the safe lines are played out
   // greedily, then whoever must open plays the chains and loops left.
   int Estimate() const;
+  void SetMeetings(Meetings m) { meetings_ = m; }
 
   // Safe lines: neither box beside it gets its third side.
   int SafeLineCount() const;
@@ -64,6 +71,7 @@ class Search {
   std::uint64_t nodes_ = 0;
   std::uint64_t estimates_ = 0;
   bool timedOut_ = false;
+  Meetings meetings_ = Meetings::kFollowed;
 };
 
 }  // namespace sq::expert

@@ -1,0 +1,108 @@
+#include "core/expert/expert_safe_lines.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/expert/expert_search.h"
+
+namespace sq::expert {
+namespace {
+
+constexpr int kInfinity = 1000;
+
+struct Entry {
+  std::uint64_t key = 0;  // the position's hash, 0 for an empty slot
+  std::int16_t value = 0;
+  std::uint8_t bound = 0;  // kExact, kLower or kUpper
+  std::uint8_t line = 255;
+};
+enum : std::uint8_t { kExact = 1, kLower = 2, kUpper = 3 };
+constexpr std::size_t kTableSize = std::size_t{1} << 17;
+
+bool Safe(const Position& p, int line) {
+  const LineEnds e = kLineEnds[line];
+  return !p.Drawn(line) && p.Degree(e.a) >= 3 && p.Degree(e.b) >= 3;
+}
+
+class SafeLineSearch {
+ public:
+  SafeLineSearch(const Position& p, Deadline deadline, std::uint64_t nodeLimit)
+      : pos_(p), deadline_(deadline), nodeLimit_(nodeLimit), table_(kTableSize) {}
+
+  // Value for the player to move; `bestLine` gets the line that gives it.
+  int Negamax(int alpha, int beta, int* bestLine) {
+    if (++nodes_ > nodeLimit_ || ((nodes_ & 255) == 0 && deadline_.Passed())) stopped_ = true;
+    if (stopped_) return 0;
+    const std::uint64_t key = pos_.Hash() | 1;  // never the empty slot's 0
+    Entry& slot = table_[pos_.Hash() & (kTableSize - 1)];
+    int hint = -1;
+    if (slot.key == key) {
+      hint = slot.line == 255 ? -1 : slot.line;
+      const int v = slot.value;
+      if (slot.bound == kExact) {
+        if (bestLine) *bestLine = hint;
+        return v;
+      }
+      if (slot.bound == kLower) alpha = std::max(alpha, v);
+      if (slot.bound == kUpper) beta = std::min(beta, v);
+      if (alpha >= beta && !bestLine) return v;
+    }
+    int lines[kLines];
+    int n = 0;
+    for (int line = 0; line < kLines; ++line)
+      if (Safe(pos_, line)) lines[n++] = line;
+    if (n == 0) return Search(pos_, Search::kNoDeadline).Estimate();
+    if (hint >= 0)
+      if (int* at = std::find(lines, lines + n, hint); at != lines + n) std::swap(*at, lines[0]);
+
+    const int alphaIn = alpha;
+    int best = -kInfinity, bestAt = lines[0];
+    for (int i = 0; i < n; ++i) {
+      pos_.Draw(lines[i]);
+      const int v = -Negamax(-beta, -alpha, nullptr);
+      pos_.Undraw(lines[i]);
+      if (stopped_) return 0;
+      if (v > best) {
+        best = v;
+        bestAt = lines[i];
+      }
+      alpha = std::max(alpha, v);
+      if (alpha >= beta) break;
+    }
+    slot.key = key;
+    slot.value = static_cast<std::int16_t>(best);
+    slot.bound = best <= alphaIn ? kUpper : best >= beta ? kLower : kExact;
+    slot.line = static_cast<std::uint8_t>(bestAt);
+    if (bestLine) *bestLine = bestAt;
+    return best;
+  }
+
+  bool Stopped() const { return stopped_; }
+  std::uint64_t Nodes() const { return nodes_; }
+
+ private:
+  Position pos_;
+  Deadline deadline_;
+  std::uint64_t nodeLimit_;
+  std::uint64_t nodes_ = 0;
+  bool stopped_ = false;
+  std::vector<Entry> table_;
+};
+
+}  // namespace
+
+SafeLinesResult SolveSafeLines(const Position& position, Deadline deadline,
+                               std::uint64_t nodeLimit) {
+  SafeLineSearch search(position, deadline, nodeLimit);
+  SafeLinesResult r;
+  int line = -1;
+  const int v = search.Negamax(-kInfinity, kInfinity, &line);
+  r.nodes = search.Nodes();
+  if (search.Stopped()) return r;
+  r.line = line;
+  r.value = v;
+  r.finished = true;
+  return r;
+}
+
+}  // namespace sq::expert

@@ -1,0 +1,28 @@
+// The fight over the last safe lines, searched to its end: while no box is
+// on offer, the players draw safe lines in turn until none is left, and then
+// whoever must open a chain or loop gets the value of the chains and loops
+// left (Search::Estimate). Who draws the last safe line decides who gets
+// control of the long chains; with a dozen or two safe lines left, every
+// order of them can be weighed through a table of the positions reached.
+#pragma once
+
+#include <cstdint>
+
+#include "core/expert/expert_clock.h"
+#include "core/expert/expert_position.h"
+
+namespace sq::expert {
+
+struct SafeLinesResult {
+  int line = -1;     // the best safe line, -1 when there is none
+  int value = 0;     // net boxes to come for the player to move
+  bool finished = false;  // false: the deadline or the node limit came first
+  std::uint64_t nodes = 0;
+};
+
+// Best play of the safe lines of `position` (no box on offer), within
+// `nodeLimit` positions and `deadline`.
+SafeLinesResult SolveSafeLines(const Position& position, Deadline deadline,
+                               std::uint64_t nodeLimit);
+
+}  // namespace sq::expert

@@ -1,0 +1,114 @@
+// The fight over the last safe lines: the expert's line must be worth as
+// much as the best line found by a plain minimax over every order of the
+// safe lines left, valued by the chains and loops they leave.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <unordered_map>
+
+#include "core/expert/expert_player.h"
+#include "core/expert/expert_safe_lines.h"
+#include "core/expert/expert_search.h"
+#include "tests/core/expert/expert_games.h"
+#include "tests/core/expert/expert_reference.h"
+
+namespace sq::test {
+namespace {
+
+// Minimax over the safe lines, remembered per position: no bounds, no
+// move order, nothing to go wrong but the game itself.
+int PlainValue(expert::Position& p, std::unordered_map<std::uint64_t, int>& memo) {
+  if (auto it = memo.find(p.Hash()); it != memo.end()) return it->second;
+  int best = -1000;
+  bool any = false;
+  for (int line = 0; line < expert::kLines; ++line) {
+    if (p.Drawn(line) || GivesBoxes(p, line)) continue;
+    any = true;
+    p.Draw(line);
+    best = std::max(best, -PlainValue(p, memo));
+    p.Undraw(line);
+  }
+  if (!any) best = expert::Search(p, expert::Search::kNoDeadline).Estimate();
+  memo.emplace(p.Hash(), best);
+  return best;
+}
+
+int SafeLines(const expert::Position& p) {
+  int n = 0;
+  for (int line = 0; line < expert::kLines; ++line) n += !p.Drawn(line) && !GivesBoxes(p, line);
+  return n;
+}
+
+// Middle-game positions of random games with five to fourteen safe lines
+// left: the solver's value is the plain minimax's, and the line the expert
+// draws keeps that value.
+TEST(ExpertSafeLines, TheLineDrawnIsBestOverEveryOrderOfTheSafeLines) {
+  int checked = 0;
+  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+    for (const BoardBytes& board : BoardsOfARandomGame(seed, {96, 93, 90})) {
+      const expert::Position p = PositionOf(board);
+      const int safe = SafeLines(p);
+      if (safe < 5 || safe > 14 || CanTake(p) || p.LinesLeft() <= 18) continue;
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(safe) + " safe lines");
+      std::unordered_map<std::uint64_t, int> memo;
+      expert::Position work = p;
+      const int best = PlainValue(work, memo);
+
+      const expert::SafeLinesResult r =
+          expert::SolveSafeLines(p, expert::Search::kNoDeadline, UINT64_MAX);
+      ASSERT_TRUE(r.finished);
+      EXPECT_EQ(r.value, best);
+
+      std::mt19937_64 random(seed);
+      const int line = expert::ChooseLine(
+          p, random, {expert::Clock::duration::max(), expert::Clock::duration::max(), 5'000'000});
+      ASSERT_GE(line, 0);
+      ASSERT_FALSE(GivesBoxes(p, line)) << "a box given away while safe lines are left";
+      work.Draw(line);
+      EXPECT_EQ(-PlainValue(work, memo), best) << "line " << line;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 20) << "too few positions reached";
+}
+
+// With the frame drawn, every chain ends in boxes where chains meet; taking
+// one takes a side from them and joins the chains around them. The value of
+// such a network, nothing safe left to draw, must be the value found by
+// trying every line (a lumped count gets the first two wrong: it sees three
+// separate chains where the opener gives one box or two and then gets the
+// loop the rest becomes).
+TEST(ExpertSafeLines, ChainsThatMeetAreValuedAsTheyJoin) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> map;
+  };
+  const Case cases[] = {
+      {"two meeting boxes joined by three chains, the middle one of one box",
+       {"aaaaa", "a#a#a", "aaaaa"}},
+      {"the same with a middle chain of two", {"aaaaa", "a#a#a", "a#a#a", "aaaaa"}},
+      {"two such networks side by side", {"aaa#aaa", "a#a#a#a", "aaa#aaa"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BoardBytes board = FromMap(c.map);
+    const expert::Position p = PositionOf(board);
+    ASSERT_EQ(SafeLines(p), 0);
+    ASSERT_FALSE(CanTake(p));
+    ExhaustiveValue reference(board);
+    EXPECT_EQ(expert::Search(p, expert::Search::kNoDeadline).Estimate(), reference.Value());
+  }
+}
+
+// Out of positions, the solver says so rather than answering.
+TEST(ExpertSafeLines, StopsAtItsNodeLimit) {
+  const expert::Position p = PositionOf(BoardsOfARandomGame(3, {100}).front());
+  ASSERT_GT(SafeLines(p), 5);
+  const expert::SafeLinesResult r = expert::SolveSafeLines(p, expert::Search::kNoDeadline, 10);
+  EXPECT_FALSE(r.finished);
+  EXPECT_EQ(r.line, -1);
+}
+
+}  // namespace
+}  // namespace sq::test
