@@ -105,7 +105,7 @@ void BoardOverlay::setHintLine(std::optional<sq::BoardLine> line) {
   if (line == hint_) return;
   for (int pass = 0; pass < 2; ++pass) {
     if (hint_)
-      for (const QRect& rail : HintRails(*hint_)) update(rail);
+      for (const QRect& rail : HintRails(*hint_)) update(Shown(rail));
     if (pass == 0) hint_ = line;
   }
 }

@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QTest>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "core/board.h"
 #include "tests/ui/support/test_turn_flow_support.h"
 #include "ui/platform/jpeg_loader.h"
 #include "ui/platform/picture_by_ratio.h"
+#include "ui/widgets/board_overlay.h"
 #include "ui/widgets/zoom.h"
 #include "ui/window/main.h"
 
@@ -110,6 +115,54 @@ TEST_P(ZoomedWindow, HasTheSizeTakesClicksAtTheZoomedBoxAndDrawsTheSharpArt) {
   QTest::keyClick(program->windowHandle(), Qt::Key_H);
   ASSERT_TRUE(program->imgMain->hasImage());
   ExpectDrawnFrom2x(program->imgMain, program->imgMain->face().file);
+}
+
+// The regions the overlay is asked to repaint, as its paint events bring them.
+class PaintedRegions : public QObject {
+ public:
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+// A mark that comes or goes repaints where it is shown at the zoom, not at
+// its layout place: otherwise a hint given at 150 % stays unseen until
+// something else repaints the board.
+TEST(ZoomedOverlay, RepaintsTheMarksWhereTheZoomShowsThem) {
+  const double before = Zoom();
+  SetZoom(1.5);
+  QWidget board;
+  board.resize(Zoomed(QSize(360, 360)));
+  BoardOverlay overlay(&board);
+  overlay.setGeometry(board.rect());
+  board.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+  PaintedRegions regions;
+  overlay.installEventFilter(&regions);
+  const BoardLine line{7, 6, SideBottom};
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::vector<QRect> marks;
+  } cases[] = {
+      {"hint given", [&] { overlay.setHintLine(line); },
+       {BoardOverlay::HintRails(line)[0], BoardOverlay::HintRails(line)[1]}},
+      {"hint taken away", [&] { overlay.setHintLine(std::nullopt); },
+       {BoardOverlay::HintRails(line)[0], BoardOverlay::HintRails(line)[1]}},
+      {"opponent's line marked", [&] { overlay.setLines({line}); }, {BoardOverlay::LineRect(line)}},
+  };
+  for (const auto& c : cases) {
+    regions.painted = QRegion();
+    c.change();
+    QTRY_VERIFY_WITH_TIMEOUT(!regions.painted.isEmpty(), 5000);
+    for (const QRect& mark : c.marks)
+      EXPECT_TRUE((QRegion(Zoomed(mark)) - regions.painted).isEmpty()) << c.what;
+  }
+  SetZoom(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedWindow,
