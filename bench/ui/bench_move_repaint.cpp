@@ -142,7 +142,7 @@ std::optional<sq::GameRecord> Scenario(const char* name) {
 // of the marks.
 void MoveRepaint(benchmark::State& state, const char* scenario, bool marks) {
   Window& window = TheWindow();
-  window.form->HighlightOn = marks;
+  window.form->boardAids().SetOptions(marks, window.form->boardAids().FrameOn());
   const std::optional<sq::GameRecord> record = Scenario(scenario);
   if (!record) {
     state.SkipWithError("scenario file missing");

@@ -42,6 +42,12 @@ class BoardOverlay : public QWidget {
   void setFrame(std::optional<Frame> frame);
   void setFrameColour(QRgb colour);
 
+  // What the layer paints now.
+  const std::vector<sq::BoardLine>& lines() const { return lines_; }
+  std::optional<sq::BoardLine> hintLine() const { return hint_; }
+  std::optional<Frame> frame() const { return frame_; }
+  QRgb frameColour() const { return frameColour_; }
+
   // Where a line's mark lies, in this widget's coordinates.
   static QRect LineRect(const sq::BoardLine& line);
   // Where the coach's mark of a line lies: a rail on either side of LineRect.

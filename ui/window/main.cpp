@@ -17,7 +17,6 @@
 #include "ui/platform/guarded.h"
 #include "ui/platform/program_resources.h"
 #include "ui/platform/sound_on_demand.h"
-#include "ui/widgets/board_overlay.h"
 #include "ui/widgets/screen_cursors.h"
 #include "ui/widgets/zoom.h"
 
@@ -78,8 +77,7 @@ void TForm1::FormCreate() {
   }
   // Made after the boxes, so it lies over them; the help picture, raised,
   // covers it as it covers the boxes.
-  boardOverlay_ = new BoardOverlay(this);
-  sq::Place(boardOverlay_, 8, 48, 40 * sq::kSize, 40 * sq::kSize);
+  boardAids_ = std::make_unique<BoardAids>(this, CellImages);
 }
 
 void TForm1::ConnectHandlers() {

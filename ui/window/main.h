@@ -10,9 +10,9 @@
 //   main_files.cpp    load, save, command line, file type (persistence work)
 //   main_top10.cpp    the top-ten table                  (persistence work)
 //   main_net.cpp      the network transport              (network work)
-//   main_marks.cpp    the opponent's lines marked on the board
+//   main_marks.cpp    what is drawn over the board (BoardAids)
 //   main_keyboard.cpp keyboard play on the board (the box cursor)
-//   main_access.cpp   what screen readers get: names, roles, the box cursor
+//   main_access.cpp   what screen readers get: names and roles
 //   main_two_players.cpp  two players at this computer: the turn shown
 //   main_thinking.cpp the expert thinking on a worker thread; input waits
 //   main_coach.cpp    the hint and the notes on costly endgame lines
@@ -33,14 +33,12 @@
 #include "persist/game_record.h"
 #include "persist/top10_table.h"
 #include "ui/dialogs/dialog_on_demand.h"
-#include "ui/widgets/box_cursor.h"
 #include "ui/widgets/glint_image.h"
-#include "ui/widgets/move_highlight.h"
 #include "ui/widgets/picture.h"
+#include "ui/window/board_aids.h"
 #include "ui/window/held_input.h"
 #include "ui/window/peer_message_hold.h"
 
-class BoardOverlay;
 class QFileDialog;
 class QLabel;
 class QKeyEvent;
@@ -165,9 +163,9 @@ class TForm1 : public QWidget, public sq::GameView {
   void NovaIgra();
   void imgUndoClick();
 
-  // --- the opponent's lines (main_marks.cpp) --------------------------------
-  // The marks of the opponent's lines, from sq.ini.
-  bool HighlightOn = true;
+  // --- what is drawn over the board (main_marks.cpp) -------------------------
+  BoardAids& boardAids() { return *boardAids_; }
+  const BoardAids& boardAids() const { return *boardAids_; }
   void LineDrawn(int x, int y, int side, int who) override;
   // A new game, a load or an undo: the marks go.
   void ClearHighlight();
@@ -254,7 +252,6 @@ class TForm1 : public QWidget, public sq::GameView {
   void NameControls();          // main_access.cpp
   void DescribeSwitches();      // their state, after every change
   void NameScores();            // the scores with their numbers, after every change
-  void DescribeBoxCursor();     // its box, sides and arrow, after every change
   // The buttons' hover faces, which the first paint does not show: the
   // start-up sequence loads them (main_layout.cpp).
   void LoadHoverFaces();
@@ -287,31 +284,18 @@ class TForm1 : public QWidget, public sq::GameView {
   bool dragging_ = false;
   QPoint dragOffset_;
 
-  // The opponent's lines and the box cursor over the board (main_marks.cpp,
-  // main_keyboard.cpp). The box cursor's frame is the second visual aid from
-  // sq.ini; the keys work with it off.
-  bool boxCursorOn_ = true;
-  // The opponent's lines since the player's last accepted line.
-  sq::MoveHighlight highlight_;
-  sq::BoxCursor boxCursor_;
-  // The coach's line on the board: the hint, or the better line.
-  std::optional<sq::BoardLine> coachLine_;
+  // The marks, the coach's line and the box cursor over the board; made
+  // with the cells (main_marks.cpp, main_keyboard.cpp).
+  std::unique_ptr<BoardAids> boardAids_;
+  // boardAids_->Show for the game as it stands.
+  void ShowBoardAids();
   // `note` shown, `spoken` for screen readers.
   void ShowCoach(int line, const QString& note, const QString& spoken);
-  BoardOverlay* boardOverlay_ = nullptr;  // over the 81 boxes
   // Arrows, Space and Enter on the board; true when the key was one of them.
   bool BoardKeyPress(QKeyEvent* event);
-  // After a key: the frame, the readers' focus, or without the frame the
-  // mouse pointer on the box.
-  void ShowBoxCursor();
-  // The pointer over a box takes the box cursor along.
-  void BoxCursorFollows(Picture* sender);
-  void RefreshBoardOverlay();
 
-  // Two players (main_two_players.cpp): the mover's lines so far, marked
-  // for the other player once the turn passes; the score row as described,
-  // kept while the row shows two players.
-  sq::MoveHighlight moverLines_;
+  // Two players (main_two_players.cpp): the score row as described, kept
+  // while the row shows two players.
   bool twoPlayerRow_ = false;
   QFont describedScoreFont_;
   QImage myMark_, hisMark_;

@@ -1,13 +1,10 @@
 // What screen readers get from the window (Qt accessibility): the pictures
 // and labels carry no text of their own that a reader could use, so the
-// buttons, switches, scores and the box cursor are named and described here.
+// buttons, switches and scores are named and described here (the box
+// cursor by BoardAids).
 #include <QLabel>
-#include <QStringList>
 #include <utility>
 
-#include "core/rule_tables.h"
-#include "ui/widgets/board_overlay.h"
-#include "ui/widgets/screen_cursors.h"
 #include "ui/window/layout_pictures.h"
 #include "ui/window/main.h"
 
@@ -23,22 +20,6 @@ QString ScoreText(const char* whose, const QLabel* label) {
 // Changes the name only when it differs, so readers hear each change once.
 void Rename(QWidget* control, const QString& name) {
   if (control->accessibleName() != name) control->setAccessibleName(name);
-}
-
-// "no side drawn", "left drawn", "left and top drawn", "left, top and right
-// drawn", or who took the box.
-QString BoxText(sq::Byte box) {
-  if (box == sq::kHumanMark) return QStringLiteral("your box");
-  if (box == sq::kOpponentMark) return QStringLiteral("opponent's box");
-  QStringList drawn;
-  const char* const names[] = {"", "left", "top", "right", "bottom"};
-  for (int side = sq::SideLeft; side <= sq::SideBottom; ++side) {
-    if (box <= 14 && sq::BoxAfter(box, side) == sq::kRefused) drawn << QLatin1String(names[side]);
-  }
-  if (drawn.isEmpty()) return QStringLiteral("no side drawn");
-  const QString last = drawn.takeLast();
-  return (drawn.isEmpty() ? last : drawn.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last) +
-         QStringLiteral(" drawn");
 }
 
 }  // namespace
@@ -72,19 +53,4 @@ void TForm1::DescribeSwitches() {
 void TForm1::NameScores() {
   Rename(lblMyScore, ScoreText("Your score", lblMyScore));
   Rename(lblHisScore, ScoreText("Opponent's score", lblHisScore));
-}
-
-void TForm1::DescribeBoxCursor() {
-  if (!boardOverlay_) return;
-  if (!boxCursor_.Active()) {
-    Rename(boardOverlay_, QStringLiteral("Box cursor"));
-    return;
-  }
-  const char* const arrows[] = {"", "left", "up", "right", "down"};
-  const int side = CellImages[0] ? sq::SideOfCursor(CellImages[0]->cursorNumber()) : 0;
-  Rename(boardOverlay_, QStringLiteral("Column %1, row %2: %3, arrow %4")
-                            .arg(boxCursor_.X() + 1)
-                            .arg(boxCursor_.Y() + 1)
-                            .arg(BoxText(game.Board[sq::BoardIndex(boxCursor_.X(), boxCursor_.Y())]),
-                                 QLatin1String(arrows[side])));
 }

@@ -34,7 +34,8 @@ void FollowNetworkGame(QTimer& timer, sq::Byte networkGame) {
 
 void TForm1::imgMainMouseMove(Picture* sender) {
   Label3->setText(QString::number(sender->Tag));
-  BoxCursorFollows(sender);
+  // The pointer over a box takes the box cursor along.
+  if (boardAids_->Follow(sender)) ShowBoardAids();
 }
 
 void TForm1::imgMainMouseDown(Picture* sender, Qt::MouseButton button) {
@@ -44,7 +45,7 @@ void TForm1::imgMainMouseDown(Picture* sender, Qt::MouseButton button) {
   for (Picture* cell : CellImages) {
     if (cell) cell->setCursorNumber(next);
   }
-  RefreshBoardOverlay();  // the keyboard's frame shows the same arrow
+  ShowBoardAids();  // the keyboard's frame shows the same arrow
 }
 
 void TForm1::imgMainClick(Picture* sender) {
@@ -148,5 +149,5 @@ void TForm1::ShowGameInPlay() {
   lblHisScore->show();
   game.GameStarted = 1;
   game.HelpShown = 0;
-  RefreshBoardOverlay();  // the board is uncovered
+  ShowBoardAids();  // the board is uncovered
 }

@@ -58,19 +58,19 @@ void TForm1::JudgePlayerLine(const sq::BoardBytes& before, int x, int y, int sid
 
 void TForm1::ShowCoach(int line, const QString& note, const QString& spoken) {
   const sq::expert::BoxSide at = sq::expert::BoxSideOf(line);
-  coachLine_ = sq::BoardLine{at.x, at.y, at.side};
+  boardAids_->SetCoachLine(sq::BoardLine{at.x, at.y, at.side});
   lblCoach->setText(note);
   // Readers get the line in words; the eye sees it marked.
   lblCoach->setAccessibleName(spoken);
   lblCoach->show();
-  RefreshBoardOverlay();
+  ShowBoardAids();
 }
 
 void TForm1::ClearCoach() {
-  if (!coachLine_ && lblCoach->isHidden()) return;
-  coachLine_.reset();
+  if (!boardAids_->CoachLine() && lblCoach->isHidden()) return;
+  boardAids_->SetCoachLine(std::nullopt);
   lblCoach->clear();
   lblCoach->setAccessibleName(QString());
   lblCoach->hide();
-  RefreshBoardOverlay();
+  ShowBoardAids();
 }

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "ui/widgets/board_overlay.h"
 #include "ui/widgets/zoom.h"
+#include "ui/window/board_geometry.h"
 #include "ui/window/main.h"
 
 namespace {
@@ -25,33 +25,7 @@ class KeepPointedBox {
   QString text_;
 };
 
-// Where the board's boxes lie in the window.
-constexpr int kBoardLeft = 8, kBoardTop = 48, kBox = 40;
-
-// In window pixels, at the zoom.
-QPoint BoxCentre(int x, int y) {
-  return sq::Zoomed(QPoint(kBoardLeft + kBox * x + kBox / 2, kBoardTop + kBox * y + kBox / 2));
-}
-
 }  // namespace
-
-void TForm1::BoxCursorFollows(Picture* sender) {
-  const auto cell = std::find(CellImages.begin(), CellImages.end(), sender);
-  if (cell == CellImages.end()) return;  // imgMain, the help picture
-  const int index = static_cast<int>(cell - CellImages.begin());
-  boxCursor_.MoveTo(index / sq::kSize, index % sq::kSize);
-  RefreshBoardOverlay();
-}
-
-void TForm1::ShowBoxCursor() {
-  RefreshBoardOverlay();
-  // Screen readers follow the focus: they tell the box the cursor is on.
-  boardOverlay_->setFocus(Qt::OtherFocusReason);
-  // Without the frame the mouse pointer shows the box, its cursor the
-  // arrow; not over the start picture.
-  if (!boxCursorOn_ && game.GameStarted != 0)
-    QCursor::setPos(mapToGlobal(BoxCentre(boxCursor_.X(), boxCursor_.Y())));
-}
 
 bool TForm1::BoardKeyPress(QKeyEvent* event) {
   int dx = 0, dy = 0;
@@ -71,7 +45,8 @@ bool TForm1::BoardKeyPress(QKeyEvent* event) {
   if (draws && event->isAutoRepeat()) return true;
   const bool moves = dx != 0 || dy != 0;
 
-  if (!boxCursor_.Active()) {
+  sq::BoxCursor& cursor = boardAids_->Cursor();
+  if (!cursor.Active()) {
     // The cursor starts on the box under the pointer, else on the centre
     // box. An arrow only shows it there; Space and Enter act at once on the
     // box under the pointer, which the mouse cursor shows already.
@@ -79,26 +54,26 @@ bool TForm1::BoardKeyPress(QKeyEvent* event) {
     for (int i = 0; i < sq::kCells; ++i) {
       if (CellImages[i] && CellImages[i]->underMouse()) pointed = i;
     }
-    boxCursor_.Activate(pointed >= 0 ? pointed / sq::kSize : sq::kSize / 2,
-                        pointed >= 0 ? pointed % sq::kSize : sq::kSize / 2);
-    ShowBoxCursor();
+    cursor.Activate(pointed >= 0 ? pointed / sq::kSize : sq::kSize / 2,
+                    pointed >= 0 ? pointed % sq::kSize : sq::kSize / 2);
+    boardAids_->ShowAfterKey(game.Board, game.GameStarted != 0);
     if (moves || pointed < 0) return true;
   } else if (moves) {
-    if (!boxCursorOn_) {
+    if (!boardAids_->FrameOn()) {
       // The pointer is the cursor: the step starts from the box it is on
       // now, also when the moves of earlier steps are still on their way.
-      const QPoint at = sq::Unzoomed(mapFromGlobal(QCursor::pos())) - QPoint(kBoardLeft, kBoardTop);
-      if (at.x() >= 0 && at.y() >= 0 && at.x() < kBox * sq::kSize && at.y() < kBox * sq::kSize)
-        boxCursor_.MoveTo(at.x() / kBox, at.y() / kBox);
+      const QPoint at = sq::Unzoomed(mapFromGlobal(QCursor::pos())) - QPoint(sq::kBoardLeft, sq::kBoardTop);
+      if (at.x() >= 0 && at.y() >= 0 && at.x() < sq::kBoxPixels * sq::kSize && at.y() < sq::kBoxPixels * sq::kSize)
+        cursor.MoveTo(at.x() / sq::kBoxPixels, at.y() / sq::kBoxPixels);
     }
-    boxCursor_.Step(dx, dy);
-    ShowBoxCursor();
+    cursor.Step(dx, dy);
+    boardAids_->ShowAfterKey(game.Board, game.GameStarted != 0);
     return true;
   }
 
   // Space and Enter act on whatever a click in the middle of the box would
   // reach: the box, or the help picture when it covers the board.
-  auto* target = qobject_cast<Picture*>(childAt(BoxCentre(boxCursor_.X(), boxCursor_.Y())));
+  auto* target = qobject_cast<Picture*>(childAt(sq::BoxCentre(cursor.X(), cursor.Y())));
   if (!target) return true;
   if (!draws) {
     imgMainMouseDown(target, Qt::RightButton);

@@ -16,13 +16,12 @@ void TForm1::ReadINI() {
   HintsOn = options.hints ? 1 : 0;
   SoundOn = options.sound ? 1 : 0;
   game.ExpertOn = options.expert ? 1 : 0;
-  HighlightOn = options.highlightLast;
-  boxCursorOn_ = options.boxCursor;
+  boardAids_->SetOptions(options.highlightLast, options.boxCursor);
   CoachOn = options.coach;
   game.TwoPlayersChosen = options.friendChosen ? 1 : 0;
   game.PlayerName2 = options.friendName;
   ZoomChosen = options.zoom;
-  RefreshBoardOverlay();
+  ShowBoardAids();
   DescribeSwitches();
   imgSound->setPicture(game.ImagePath(SoundOn ? "soundon" : "soundoff"));
   imgHint->setPicture(game.ImagePath(HintsOn ? "hintson" : "hintsoff"));

@@ -102,9 +102,8 @@ bool TForm1::StartTwoPlayerGame() {
 
 void TForm1::TurnPassed() {
   // The lines of the turn that ended are marked for the player now to move.
-  highlight_ = moverLines_;
-  moverLines_.Clear();
-  RefreshBoardOverlay();
+  boardAids_->TurnPassed();
+  ShowBoardAids();
   ShowTurn();
 }
 
@@ -142,9 +141,9 @@ void TForm1::ShowTurn() {
     imgMyImage->setImage(Dimmed(myMark_));
     imgHisImage->setPicture(kHisMarkFile);
   }
-  if (boardOverlay_) {
-    boardOverlay_->setFrameColour(firstMoves ? BoardOverlay::kFrameColour
-                                             : BoardOverlay::kSecondFrameColour);
+  if (boardAids_) {
+    boardAids_->SetFrameColour(firstMoves ? BoardOverlay::kFrameColour
+                                          : BoardOverlay::kSecondFrameColour);
   }
   ShowCursorColour(firstMoves ? kFirstColour : kSecondColour);
 
@@ -207,7 +206,7 @@ void TForm1::ShowScoreRow(bool twoPlayers) {
     Paint(lblHisScore, kSecondColour);
     imgMyImage->setPicture(kMyMarkFile);
     imgHisImage->setPicture(kHisMarkFile);
-    if (boardOverlay_) boardOverlay_->setFrameColour(BoardOverlay::kFrameColour);
+    if (boardAids_) boardAids_->SetFrameColour(BoardOverlay::kFrameColour);
     ShowCursorColour(QColor());
     imgMain->setAccessibleDescription(QString());
     lblMyScore->setAccessibleName(QStringLiteral("Your score"));

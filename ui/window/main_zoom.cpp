@@ -13,7 +13,6 @@
 #include "ui/dialogs/top10.h"
 #include "ui/platform/guarded.h"
 #include "ui/platform/options_file.h"
-#include "ui/widgets/board_overlay.h"
 #include "ui/widgets/screen_cursors.h"
 #include "ui/widgets/zoom.h"
 #include "ui/window/main.h"
@@ -87,7 +86,7 @@ void TForm1::ShowAtZoom() {
   PlaceDialogAgain(Form4);
   InstallCursorsAtRatio();
   ShowTurn();
-  RefreshBoardOverlay();
+  ShowBoardAids();
   update();
   KeepOnScreen();
 }
