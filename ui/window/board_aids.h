@@ -39,7 +39,6 @@ class BoardAids {
   void ClearMarks();
   // The hint or the better line; nullopt takes it away.
   void SetCoachLine(std::optional<sq::BoardLine> line);
-  std::optional<sq::BoardLine> CoachLine() const { return coachLine_; }
   void SetFrameColour(QRgb colour);
 
   sq::BoxCursor& Cursor() { return cursor_; }

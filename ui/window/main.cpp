@@ -101,7 +101,7 @@ void TForm1::ConnectHandlers() {
   onClick(imgExit, &TForm1::imgExitClick);
   onClick(imgClose, &TForm1::imgExitClick);
   onClick(imgMinimize, &TForm1::imgMinimizeClick);
-  onClick(imgIdea, &TForm1::imgIdeaClick);
+  onClick(coach_->Bulb(), &TForm1::imgIdeaClick);
   onClick(imgHint, &TForm1::imgHintClick);
   onClick(imgSound, &TForm1::imgSoundClick);
 
@@ -158,7 +158,7 @@ void TForm1::FormActivate() {
                             static_cast<Picture*>(imgTop10), static_cast<Picture*>(imgExit),
                             static_cast<Picture*>(imgUndo), static_cast<Picture*>(imgLoad),
                             static_cast<Picture*>(imgSave), static_cast<Picture*>(imgClose),
-                            static_cast<Picture*>(imgMinimize), static_cast<Picture*>(imgIdea),
+                            static_cast<Picture*>(imgMinimize), static_cast<Picture*>(coach_->Bulb()),
                             imgHint, imgSound}) {
       button->setCursorNumber(sq::crShowCursor);
     }

@@ -15,7 +15,7 @@
 //   main_access.cpp   what screen readers get: names and roles
 //   main_two_players.cpp  two players at this computer: the turn shown
 //   main_thinking.cpp the expert thinking on a worker thread; input waits
-//   main_coach.cpp    the hint and the notes on costly endgame lines
+//   main_coach.cpp    the coach's bulb, and what it sees of the game (Coach)
 //   main_zoom.cpp     the window's zoom, its keys, and a move to another screen
 #pragma once
 
@@ -36,6 +36,7 @@
 #include "ui/widgets/glint_image.h"
 #include "ui/widgets/picture.h"
 #include "ui/window/board_aids.h"
+#include "ui/window/coach.h"
 #include "ui/window/held_input.h"
 #include "ui/window/peer_message_hold.h"
 
@@ -171,19 +172,10 @@ class TForm1 : public QWidget, public sq::GameView {
   void ClearHighlight();
 
   // --- the coach (main_coach.cpp) -------------------------------------------
-  TGlintImage* imgIdea = nullptr;  // the hint button
-  QLabel* lblCoach = nullptr;      // the note on the coach's line, for eyes and readers
-  // [Options] Coach: the notes on endgame lines that give boxes away.
-  bool CoachOn = true;
-  // A hint was shown in this game: nothing goes into the top ten.
-  bool HintUsed = false;
-  // Marks the best line for the player to move (key I).
+  Coach& coach() { return *coach_; }
+  const Coach& coach() const { return *coach_; }
+  // The bulb and key I: the best line for the player to move, marked.
   void imgIdeaClick();
-  // After the player's line drawn in `before`: a note and the better line
-  // when it gave boxes away in an endgame the expert values exactly.
-  void JudgePlayerLine(const sq::BoardBytes& before, int x, int y, int side);
-  // The coach's line and note go (a line drawn, a new game, a load, an undo).
-  void ClearCoach();
 
   // --- two players at this computer (main_two_players.cpp) -------------------
   // The players' names beside their scores; made at the first such game.
@@ -289,8 +281,10 @@ class TForm1 : public QWidget, public sq::GameView {
   std::unique_ptr<BoardAids> boardAids_;
   // boardAids_->Show for the game as it stands.
   void ShowBoardAids();
-  // `note` shown, `spoken` for screen readers.
-  void ShowCoach(int line, const QString& note, const QString& spoken);
+  // The hint and the notes; made with the layout, its bulb among the
+  // buttons (main_layout.cpp, main_coach.cpp).
+  std::unique_ptr<Coach> coach_;
+  Coach::Game CoachSees() const;
   // Arrows, Space and Enter on the board; true when the key was one of them.
   bool BoardKeyPress(QKeyEvent* event);
 

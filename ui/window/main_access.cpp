@@ -33,7 +33,7 @@ void TForm1::NameControls() {
       {imgNew, "New game"}, {imgUndo, "Undo"}, {imgLoad, "Load game"},
       {imgSave, "Save game"}, {imgTop10, "Top ten"}, {imgHelp, "Help"},
       {imgExit, "Exit"}, {imgClose, "Close"}, {imgMinimize, "Minimize"},
-      {imgIdea, "Hint"},
+      {coach_->Bulb(), "Hint"},
   };
   for (const auto& [button, name] : buttons) sq::NameButton(button, name);
   for (const auto& [control, name] : {std::pair{imgHint, "Hints"}, std::pair{imgSound, "Sounds"}}) {

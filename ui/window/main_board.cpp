@@ -71,7 +71,8 @@ void TForm1::imgMainClick(Picture* sender) {
   // all before this click returns (the end of the game included).
   const sq::BoardBytes before = game.Board;
   game.HumanMove(tag % sq::kSize, tag / sq::kSize, side);
-  JudgePlayerLine(before, tag % sq::kSize, tag / sq::kSize, side);
+  coach_->Judge({before, game.GameStarted != 0, game.NetworkGame != 0}, tag % sq::kSize,
+                tag / sq::kSize, side);
 }
 
 void TForm1::LocalLineAccepted() { SendLastMove(); }
@@ -108,7 +109,7 @@ void TForm1::NovaIgra() {
   const bool twoPlayers = StartTwoPlayerGame();
   // Against the computer a fresh draw decides who begins; in a network game
   // the connection has set FirstPlayer already.
-  HintUsed = false;
+  coach_->NewGame();
   if (!twoPlayers) {
     if (game.NetworkGame == 0) game.FirstPlayer = game.DrawFirstPlayer();
     Announce(game.ImagePath(game.FirstMoverPicture()));

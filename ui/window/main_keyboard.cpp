@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
-#include <algorithm>
 
 #include "ui/widgets/zoom.h"
 #include "ui/window/board_geometry.h"

@@ -86,11 +86,11 @@ void TForm1::BuildLayout() {
 
   imgClose = NewButton(this, 531, 5, 30, 30, "close", nullptr);
   imgMinimize = NewButton(this, 495, 5, 30, 30, "minimize", nullptr);
-  imgIdea = NewButton(this, 459, 5, 30, 30, "idea",
-                      "A hint: the best line is marked\r\n      on the board (key I).");
+  TGlintImage* imgIdea = NewButton(this, 459, 5, 30, 30, "idea",
+                                   "A hint: the best line is marked\r\n      on the board (key I).");
 
   // The coach's note, in the title bar between the version and the buttons.
-  lblCoach = new QLabel(this);
+  auto* lblCoach = new QLabel(this);
   sq::Place(lblCoach, 300, 5, 154, 40);
   lblCoach->setWordWrap(true);
   lblCoach->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -103,6 +103,12 @@ void TForm1::BuildLayout() {
   // Presses go through to the window, which they move.
   lblCoach->setAttribute(Qt::WA_TransparentForMouseEvents);
   lblCoach->hide();
+  coach_ = std::make_unique<Coach>(
+      imgIdea, lblCoach, [this](const std::function<void()>& search) { Think(search); },
+      [this](std::optional<sq::BoardLine> line) {
+        boardAids_->SetCoachLine(line);
+        ShowBoardAids();
+      });
 
   imgDole = sq::NewPicture(this, 0, 452, 575, 4, ":/main/dole.jpg");
   imgLevo = sq::NewPicture(this, 0, 4, 4, 448, ":/main/levo.jpg");
@@ -127,7 +133,7 @@ void TForm1::LoadHoverFaces() {
       {imgNew, "new"},   {imgHelp, "help"}, {imgTop10, "top10"},
       {imgUndo, "undo"}, {imgExit, "exit"}, {imgLoad, "load"},
       {imgSave, "save"}, {imgClose, "close"}, {imgMinimize, "minimize"},
-      {imgIdea, "idea"},
+      {coach_->Bulb(), "idea"},
   };
   for (const auto& [button, name] : faces) {
     sq::LoadHoverFace(button, (QByteArray(":/main/") + name + "_over.jpg").constData());

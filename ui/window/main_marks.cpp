@@ -4,14 +4,14 @@
 
 void TForm1::LineDrawn(int x, int y, int side, int who) {
   // Any line of a player here ends what the coach showed for it.
-  if (who == 1 || game.TwoPlayerGame()) ClearCoach();
+  if (who == 1 || game.TwoPlayerGame()) coach_->Clear();
   boardAids_->LineDrawn({x, y, side}, who, game.TwoPlayerGame());
   ShowBoardAids();
 }
 
 void TForm1::ClearHighlight() {
   boardAids_->ClearMarks();
-  ClearCoach();
+  coach_->Clear();
   ShowBoardAids();
 }
 

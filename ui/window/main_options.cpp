@@ -17,7 +17,7 @@ void TForm1::ReadINI() {
   SoundOn = options.sound ? 1 : 0;
   game.ExpertOn = options.expert ? 1 : 0;
   boardAids_->SetOptions(options.highlightLast, options.boxCursor);
-  CoachOn = options.coach;
+  coach_->SetOn(options.coach);
   game.TwoPlayersChosen = options.friendChosen ? 1 : 0;
   game.PlayerName2 = options.friendName;
   ZoomChosen = options.zoom;
@@ -40,7 +40,7 @@ void TForm1::SrediHintovi() {
   for (Picture* control : {static_cast<Picture*>(imgNew), static_cast<Picture*>(imgUndo),
                            static_cast<Picture*>(imgLoad), static_cast<Picture*>(imgSave),
                            static_cast<Picture*>(imgTop10), static_cast<Picture*>(imgHelp),
-                           static_cast<Picture*>(imgExit), static_cast<Picture*>(imgIdea),
+                           static_cast<Picture*>(imgExit), static_cast<Picture*>(coach_->Bulb()),
                            imgHint, imgSound}) {
     control->setShowHint(HintsOn != 0);
   }

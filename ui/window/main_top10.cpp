@@ -31,7 +31,7 @@ void TForm1::CreateTop10() {
 
 void TForm1::GameOver() {
   // A game won with the coach's hints is no record.
-  if (HintUsed) return;
+  if (coach_->HintUsed()) return;
   const std::optional<sq::Top10Table> ordered =
       sq::EnterResult(Top10, MyScoreCaption(), game.PlayerName);
   if (!ordered) return;

@@ -45,7 +45,7 @@ void TForm1::Announce(const std::string& picturePath) {
   // picture as it stands.
   const bool gameEnd =
       picturePath == game.ImagePath("mygame") || picturePath == game.ImagePath("hisgame");
-  if (HintUsed && gameEnd) Form2->AskImage = sq::CoachedEnd(sq::LoadPictureAt(QString::fromStdString(picturePath), imgMyImage->pictureRatio()));
+  if (coach_->HintUsed() && gameEnd) Form2->AskImage = sq::CoachedEnd(sq::LoadPictureAt(QString::fromStdString(picturePath), imgMyImage->pictureRatio()));
   Form2->SetAnnouncementMode();
   try {
     Form2->exec();

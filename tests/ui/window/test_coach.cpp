@@ -59,7 +59,7 @@ class Coach : public ::testing::Test {
     return marked;
   }
 
-  QString Note() { return program->lblCoach->isVisible() ? program->lblCoach->text() : QString(); }
+  QString Note() { return program->coach().Note()->isVisible() ? program->coach().Note()->text() : QString(); }
 
   Program program;
 };
@@ -73,8 +73,8 @@ TEST_F(Coach, TheHintMarksABestLineUntilTheNextLine) {
   ASSERT_EQ(marked.size(), 1U) << "one line in the hint colour";
   EXPECT_EQ(reference.ValueOf(marked[0]), reference.Value()) << "a best line";
   EXPECT_EQ(Note(), "Hint: the blue line");
-  EXPECT_TRUE(program->lblCoach->accessibleName().startsWith("Hint: the ")) << program->lblCoach->accessibleName().toStdString();
-  EXPECT_TRUE(program->HintUsed);
+  EXPECT_TRUE(program->coach().Note()->accessibleName().startsWith("Hint: the ")) << program->coach().Note()->accessibleName().toStdString();
+  EXPECT_TRUE(program->coach().HintUsed());
   EXPECT_EQ(LinesDrawn(program->game.Board), LinesDrawn(board)) << "a hint draws nothing";
 
   // The player's line takes the hint away.
@@ -104,7 +104,7 @@ TEST_F(Coach, ACostlyLineGetsANoteWithItsBoxesAndABestLine) {
       continue;
     }
     EXPECT_EQ(Note(), QString("That line gave away %1 %2").arg(lost).arg(lost == 1 ? "box" : "boxes"));
-    EXPECT_TRUE(program->lblCoach->accessibleName().startsWith(Note() + "; better: the "));
+    EXPECT_TRUE(program->coach().Note()->accessibleName().startsWith(Note() + "; better: the "));
     const std::vector<std::size_t> marked = MarkedLines(reference);
     ASSERT_EQ(marked.size(), 1U);
     EXPECT_EQ(reference.ValueOf(marked[0]), best) << "the better line is a best line";
@@ -114,7 +114,7 @@ TEST_F(Coach, ACostlyLineGetsANoteWithItsBoxesAndABestLine) {
     EXPECT_TRUE(MarkedOnScreen(program.form(), BoardOverlay::kHintColour).empty());
   }
   ASSERT_TRUE(costly && optimal);
-  EXPECT_FALSE(program->HintUsed) << "notes are no hints";
+  EXPECT_FALSE(program->coach().HintUsed()) << "notes are no hints";
 }
 
 TEST_F(Coach, NotesOffInTheOptionsTheHintStays) {
@@ -167,7 +167,7 @@ TEST_F(Coach, NoHintInANetworkGame) {
   PressHintKey();
   EXPECT_TRUE(MarkedOnScreen(program.form(), BoardOverlay::kHintColour).empty());
   EXPECT_EQ(Note(), "");
-  EXPECT_FALSE(program->HintUsed);
+  EXPECT_FALSE(program->coach().HintUsed());
   program->game.NetworkGame = 0;
 }
 

@@ -31,7 +31,7 @@ TEST(ScreenReader, PictureButtonsArePushButtonsAReaderCanPress) {
       {f.imgNew, "New game"}, {f.imgUndo, "Undo"},   {f.imgLoad, "Load game"},
       {f.imgSave, "Save game"}, {f.imgTop10, "Top ten"}, {f.imgHelp, "Help"},
       {f.imgExit, "Exit"},    {f.imgClose, "Close"}, {f.imgMinimize, "Minimize"},
-      {f.imgIdea, "Hint"}};
+      {f.coach().Bulb(), "Hint"}};
   for (const auto& [button, name] : buttons) {
     SCOPED_TRACE(name.toStdString());
     QAccessibleInterface* reader = Reader(button);
