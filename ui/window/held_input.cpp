@@ -1,6 +1,7 @@
 #include "ui/window/held_input.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 namespace sq {
 
@@ -21,14 +22,22 @@ bool HeldInput::Waits(QEvent::Type type) {
 }
 
 void HeldInput::Hold(QObject* receiver, const QEvent& event) {
-  events_.emplace_back(receiver, std::unique_ptr<QEvent>(event.clone()));
+  held_.push_back({receiver, std::unique_ptr<QEvent>(event.clone()), {}});
+}
+
+void HeldInput::Hold(std::function<void()> handler) {
+  held_.push_back({nullptr, nullptr, std::move(handler)});
 }
 
 void HeldInput::Replay() {
   // Taken first: what is sent may hold new input of its own.
-  auto events = std::exchange(events_, {});
-  for (auto& [receiver, event] : events) {
-    if (receiver) QCoreApplication::sendEvent(receiver, event.get());
+  auto held = std::exchange(held_, {});
+  for (Held& h : held) {
+    if (h.handler) {
+      h.handler();
+    } else if (h.receiver) {
+      QCoreApplication::sendEvent(h.receiver, h.event.get());
+    }
   }
 }
 

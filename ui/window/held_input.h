@@ -1,12 +1,13 @@
 // The player's clicks and keys that come while the window is busy (the
 // expert thinking), kept in their order and handed on once it is free, as
 // if they had waited in the queue of a window that was not answering.
+// Handlers reached another way wait among them.
 #pragma once
 
 #include <QEvent>
 #include <QPointer>
+#include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace sq {
@@ -19,14 +20,21 @@ class HeldInput {
 
   // Keeps a copy of `event` for `receiver`.
   void Hold(QObject* receiver, const QEvent& event);
-  bool Empty() const { return events_.empty(); }
+  // Keeps a handler to call in its turn.
+  void Hold(std::function<void()> handler);
+  bool Empty() const { return held_.empty(); }
   // Sends the kept events in their order to those of their receivers that
-  // still exist.
+  // still exist, and calls the kept handlers in their turn.
   void Replay();
-  void Drop() { events_.clear(); }
+  void Drop() { held_.clear(); }
 
  private:
-  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> events_;
+  struct Held {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;  // null for a handler
+    std::function<void()> handler;
+  };
+  std::vector<Held> held_;
 };
 
 }  // namespace sq

@@ -198,8 +198,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // The board is still in use by the move being thought about.
-  if (thinking_) {
-    closeAfterThought_ = true;
+  if (thinking_->PutOffClose()) {
     event->ignore();
     return;
   }
@@ -281,7 +280,7 @@ void TForm1::imgHelpClick() {
 // --- keys ---------------------------------------------------------------------------
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (HoldWhileThinking(watched, event)) return true;
+  if (thinking_->Hold(watched, event)) return true;
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     // A shortcut whose handler failed is still used up, so that it does not

@@ -14,7 +14,6 @@
 //   main_keyboard.cpp keyboard play on the board (the box cursor)
 //   main_access.cpp   what screen readers get: names and roles
 //   main_two_players.cpp  two players at this computer: the turn shown
-//   main_thinking.cpp the expert thinking on a worker thread; input waits
 //   main_coach.cpp    the coach's bulb, and what it sees of the game (Coach)
 //   main_zoom.cpp     the window's zoom, its keys, and a move to another screen
 #pragma once
@@ -37,7 +36,7 @@
 #include "ui/widgets/picture.h"
 #include "ui/window/board_aids.h"
 #include "ui/window/coach.h"
-#include "ui/window/held_input.h"
+#include "ui/window/thinking_gate.h"
 #include "ui/window/peer_message_hold.h"
 
 class QFileDialog;
@@ -118,10 +117,10 @@ class TForm1 : public QWidget, public sq::GameView {
   void GameOver() override;
   // An accepted local line of a network game: sends LastMove (main_board.cpp).
   void LocalLineAccepted() override;
-  // The expert's search on a worker thread (main_thinking.cpp).
-  void Think(const std::function<void()>& search) override;
-  // The expert is thinking: the window paints, the player's input waits.
-  bool Thinking() const { return thinking_; }
+  // The expert's search, on the gate's worker thread.
+  void Think(const std::function<void()>& search) override { thinking_->Think(search); }
+  // While the expert thinks the window paints, the player's input waits.
+  const ThinkingGate& thinking() const { return *thinking_; }
 
   // Shows TForm2 with the picture images/<name>.jpg, as a question (no
   // button shown, yes at 122) or an announcement (yes alone at 155).
@@ -298,14 +297,9 @@ class TForm1 : public QWidget, public sq::GameView {
   // The direction cursors in the mover's colour; as drawn for an invalid one.
   void ShowCursorColour(const QColor& colour);
 
-  // While the expert thinks (main_thinking.cpp): the player's clicks and
-  // keys wait, and a close comes once the answer is drawn.
-  bool thinking_ = false;
-  bool closeAfterThought_ = false;
-  sq::HeldInput heldInput_;
-  // True when `event` for `watched` was kept to wait for the answer.
-  bool HoldWhileThinking(QObject* watched, QEvent* event);
-  void AfterThought();
+  // While the expert thinks: the player's clicks and keys wait, and a close
+  // comes once the answer is drawn.
+  ThinkingGate* thinking_ = new ThinkingGate(this);
 
   // Network play (main_net.cpp).
   void ConnectedTo(const QString& hostName, unsigned serial);

@@ -68,7 +68,7 @@ class ExpertThinking : public ::testing::Test {
     QTimer watch;
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-      if (!program->Thinking()) return;
+      if (!program->thinking().Thinking()) return;
       watch.stop();
       thinkingSeen = true;
       linesWhileThinking = LinesDrawn(program->game.Board);
