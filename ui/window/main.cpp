@@ -43,6 +43,10 @@ TForm1::TForm1(QWidget* parent)
   BuildLayout();
   NameControls();
   FormCreate();
+  twoPlayerRow_ = std::make_unique<TwoPlayerRow>(
+      TwoPlayerRow::Controls{this, imgMyImage, imgHisImage, lblMyScore, lblHisScore, imgMain, CellImages,
+                             kScoreFontPixels},
+      [this](QRgb colour) { boardAids_->SetFrameColour(colour); });
   ConnectHandlers();
   CenterOnScreen();
 

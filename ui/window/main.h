@@ -37,6 +37,7 @@
 #include "ui/window/board_aids.h"
 #include "ui/window/coach.h"
 #include "ui/window/thinking_gate.h"
+#include "ui/window/two_player_row.h"
 #include "ui/window/peer_message_hold.h"
 
 class QFileDialog;
@@ -177,9 +178,7 @@ class TForm1 : public QWidget, public sq::GameView {
   void imgIdeaClick();
 
   // --- two players at this computer (main_two_players.cpp) -------------------
-  // The players' names beside their scores; made at the first such game.
-  QLabel* lblMyName = nullptr;
-  QLabel* lblHisName = nullptr;
+  const TwoPlayerRow& twoPlayerRow() const { return *twoPlayerRow_; }
   void TurnPassed() override;
   void AnnounceWinner(int winner) override;
   // A new game: for two players, the first mover is announced and true is
@@ -287,15 +286,9 @@ class TForm1 : public QWidget, public sq::GameView {
   // Arrows, Space and Enter on the board; true when the key was one of them.
   bool BoardKeyPress(QKeyEvent* event);
 
-  // Two players (main_two_players.cpp): the score row as described, kept
-  // while the row shows two players.
-  bool twoPlayerRow_ = false;
-  QFont describedScoreFont_;
-  QImage myMark_, hisMark_;
-  void RememberMarks();
-  void ShowScoreRow(bool twoPlayers);
-  // The direction cursors in the mover's colour; as drawn for an invalid one.
-  void ShowCursorColour(const QColor& colour);
+  // The names, the lit and dimmed scores and the announcements of two
+  // players here (main_two_players.cpp).
+  std::unique_ptr<TwoPlayerRow> twoPlayerRow_;
 
   // While the expert thinks: the player's clicks and keys wait, and a close
   // comes once the answer is drawn.

@@ -60,12 +60,12 @@ class TwoPlayers : public ::testing::Test {
   // The mover as the window shows it: lit name, mark and score, the other's
   // dimmed, and the board's description for screen readers.
   int MoverShown() {
-    const auto lit = [](QLabel* label) { return label->palette().color(QPalette::WindowText).value() == 255; };
-    const bool firstLit = lit(program->lblMyName) && lit(program->lblMyScore);
-    const bool secondLit = lit(program->lblHisName) && lit(program->lblHisScore);
+    const auto lit = [](const QLabel* label) { return label->palette().color(QPalette::WindowText).value() == 255; };
+    const bool firstLit = lit(program->twoPlayerRow().MyName()) && lit(program->lblMyScore);
+    const bool secondLit = lit(program->twoPlayerRow().HisName()) && lit(program->lblHisScore);
     EXPECT_NE(firstLit, secondLit) << "exactly one player is lit";
     const int shown = firstLit ? kFirst : kSecond;
-    const QLabel* name = shown == kFirst ? program->lblMyName : program->lblHisName;
+    const QLabel* name = shown == kFirst ? program->twoPlayerRow().MyName() : program->twoPlayerRow().HisName();
     EXPECT_EQ(program->imgMain->accessibleDescription(), name->text() + " to move");
     // The lit mark is the picture of the described row, the other darker.
     const QImage litMark = (shown == kFirst ? program->imgMyImage : program->imgHisImage)->image();
@@ -103,8 +103,8 @@ TEST_P(TwoPlayerTurnFlow, TurnsPassAndStayAsTheLinesTakeBoxes) {
   EXPECT_EQ(program.dialogs().log, QStringList({"Q:newgame*", "TForm4*", "A:twoplayers-start*"}));
   Prepare(c.prepared);
   EXPECT_EQ(MoverShown(), kFirst);
-  EXPECT_EQ(program->lblMyName->text(), "Anna");
-  EXPECT_EQ(program->lblHisName->text(), "Bob");
+  EXPECT_EQ(program->twoPlayerRow().MyName()->text(), "Anna");
+  EXPECT_EQ(program->twoPlayerRow().HisName()->text(), "Bob");
 
   for (const Move& m : c.moves) {
     ASSERT_EQ(game().Turns.Mover(), m.mover) << m.x << "," << m.y << "/" << m.side;
@@ -265,7 +265,7 @@ TEST_F(TwoPlayers, SaveAndLoadKeepTheFileAndTheFirstPlayerMovesOn) {
   EXPECT_TRUE(game().TwoPlayerGame());
   EXPECT_EQ(game().Turns.Mover(), kFirst);
   EXPECT_EQ(MoverShown(), kFirst);
-  EXPECT_EQ(program->lblMyName->text(), "Anna");
+  EXPECT_EQ(program->twoPlayerRow().MyName()->text(), "Anna");
   program.Draw(6, 6, SideLeft);
   EXPECT_EQ(game().Turns.Mover(), kSecond);
   ExpectNoErrors();
@@ -286,7 +286,7 @@ TEST_F(TwoPlayers, AComputerGameBetweenTwoGamesOfTwoPlayers) {
   program.FixDraws(0);
   program.LeftClick(program.Centre(program->imgNew));
   ASSERT_FALSE(game().TwoPlayerGame());
-  EXPECT_FALSE(program->lblMyName->isVisible());
+  EXPECT_FALSE(program->twoPlayerRow().MyName()->isVisible());
   EXPECT_EQ(program->lblMyScore->font().pixelSize(), 48);
   EXPECT_EQ(program->lblMyScore->pos(), QPoint(56, 408));
   EXPECT_EQ(program->lblMyScore->palette().color(QPalette::WindowText), QColor(255, 255, 0));
