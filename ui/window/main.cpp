@@ -130,7 +130,7 @@ void TForm1::CenterOnScreen() {
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  WatchScreen();
+  zoom_->WatchScreen();
   // Where the window is never painted (minimised at start, say) the start-up
   // still comes, a little later.
   if (!activationQueued_) QTimer::singleShot(250, this, [this] { QueueActivation(); });
@@ -297,7 +297,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::FormKeyPress(QKeyEvent* event) {
-  if (ZoomKeyPress(event)) return true;
+  if (zoom_->KeyPress(event)) return true;
   if (BoardKeyPress(event)) return true;
   const QString text = event->text();
   if (text.size() != 1) return false;

@@ -15,7 +15,7 @@
 //   main_access.cpp   what screen readers get: names and roles
 //   main_two_players.cpp  two players at this computer: the turn shown
 //   main_coach.cpp    the coach's bulb, and what it sees of the game (Coach)
-//   main_zoom.cpp     the window's zoom, its keys, and a move to another screen
+//   main_zoom.cpp     what the window does around a new zoom (WindowZoom)
 #pragma once
 
 #include <QTimer>
@@ -38,6 +38,7 @@
 #include "ui/window/coach.h"
 #include "ui/window/thinking_gate.h"
 #include "ui/window/two_player_row.h"
+#include "ui/window/window_zoom.h"
 #include "ui/window/peer_message_hold.h"
 
 class QFileDialog;
@@ -141,13 +142,7 @@ class TForm1 : public QWidget, public sq::GameView {
   bool StartupDone() const { return startupDone_; }
 
   // --- zoom (main_zoom.cpp) ----------------------------------------------------
-  // The size the player chose in percent (sq.ini "Zoom", the zoom keys); the
-  // window shows the largest step up to it that fits its screen.
-  int ZoomChosen = 100;
-  int ZoomShown() const { return zoomShown_; }
-  // Chooses a size, shows the window at it (as far as it fits) and keeps
-  // it in sq.ini.
-  void ChooseZoom(int percent);
+  const WindowZoom& zoom() const { return *zoom_; }
 
   // --- options (main_options.cpp) --------------------------------------------
   void ReadINI();
@@ -248,18 +243,10 @@ class TForm1 : public QWidget, public sq::GameView {
   void ConnectHandlers();
   void CenterOnScreen();
 
-  // The zoom (main_zoom.cpp): Ctrl+Plus (or Ctrl+=), Ctrl+Minus, Ctrl+0.
-  bool ZoomKeyPress(QKeyEvent* event);
-  // The zoom at start, before the controls are placed.
+  // The zoom, from sq.ini and the keys (main_zoom.cpp); made before the
+  // controls are placed.
+  WindowZoom* zoom_ = nullptr;
   void StartZoom();
-  // Fits the chosen zoom to the screen and places everything again at it.
-  void ShowAtZoom();
-  // The screen's ratio or the zoom changed: cursors drawn again for it.
-  void InstallCursorsAtRatio();
-  void KeepOnScreen();
-  void WatchScreen();
-  int zoomShown_ = 100;
-  bool watchingScreen_ = false;
   void QueueActivation();
 
   // With sounds on, makes the player ready once the events waiting now are

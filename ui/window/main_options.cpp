@@ -20,7 +20,7 @@ void TForm1::ReadINI() {
   coach_->SetOn(options.coach);
   game.TwoPlayersChosen = options.friendChosen ? 1 : 0;
   game.PlayerName2 = options.friendName;
-  ZoomChosen = options.zoom;
+  zoom_->SetChosen(options.zoom);
   ShowBoardAids();
   DescribeSwitches();
   imgSound->setPicture(game.ImagePath(SoundOn ? "soundon" : "soundoff"));
@@ -32,7 +32,7 @@ void TForm1::WriteINI() {
   sq::Options options{HintsOn != 0, SoundOn != 0, game.ExpertOn != 0};
   options.friendChosen = game.TwoPlayersChosen != 0;
   options.friendName = game.PlayerName2;
-  options.zoom = ZoomChosen;
+  options.zoom = zoom_->Chosen();
   sq::WriteOptionsFile(OptionsPath(game), options);
 }
 

@@ -95,7 +95,7 @@ TEST_P(ZoomedWindow, HasTheSizeTakesClicksAtTheZoomedBoxAndDrawsTheSharpArt) {
   Program program(QByteArray("[Options]\nZoom=") + QByteArray::number(c.zoom) + "\n");
   if (!Fits(c.zoom, Room(program.form())))
     GTEST_SKIP() << "the screen holds no window at " << c.zoom << " %";
-  EXPECT_EQ(program->ZoomShown(), c.zoom);
+  EXPECT_EQ(program->zoom().Shown(), c.zoom);
   EXPECT_EQ(program->size(), ScaledSize(c.zoom));
   const double ratio = c.zoom / 100.0 * program->devicePixelRatioF();
 
@@ -188,7 +188,7 @@ TEST(ZoomKeys, StepTheSizeKeepItInTheOptionsAndStayOnTheScreen) {
     press(key);
     const int next = std::min(200, expected + 25);
     if (Fits(next, room)) expected = next;
-    ASSERT_EQ(program->ZoomShown(), expected);
+    ASSERT_EQ(program->zoom().Shown(), expected);
     EXPECT_EQ(program->size(), ScaledSize(expected));
     const QRect frame = program->frameGeometry();
     EXPECT_TRUE(program->screen()->availableGeometry().contains(frame))
@@ -200,9 +200,9 @@ TEST(ZoomKeys, StepTheSizeKeepItInTheOptionsAndStayOnTheScreen) {
   }
   const bool grew = expected > 100;
   press(Qt::Key_Minus);
-  EXPECT_EQ(program->ZoomShown(), std::max(100, expected - 25));
+  EXPECT_EQ(program->zoom().Shown(), std::max(100, expected - 25));
   press(Qt::Key_0);
-  EXPECT_EQ(program->ZoomShown(), 100);
+  EXPECT_EQ(program->zoom().Shown(), 100);
   EXPECT_EQ(program->size(), kLayout);
   // Once changed, the size is kept at 100 too; a screen that held no larger
   // step leaves the file without the key, as it was.
@@ -210,7 +210,7 @@ TEST(ZoomKeys, StepTheSizeKeepItInTheOptionsAndStayOnTheScreen) {
   EXPECT_EQ(iniText().contains("Zoom="), grew) << iniText().toStdString();
   // The plain keys still play: "0" and "=" do nothing, and no zoom went by them.
   QTest::keyClick(program->windowHandle(), Qt::Key_Equal);
-  EXPECT_EQ(program->ZoomShown(), 100);
+  EXPECT_EQ(program->zoom().Shown(), 100);
 }
 
 TEST(ZoomKeys, AZoomTheScreenCannotHoldIsReducedToTheLargestThatFits) {
@@ -220,7 +220,7 @@ TEST(ZoomKeys, AZoomTheScreenCannotHoldIsReducedToTheLargestThatFits) {
   for (int step : {125, 150, 175, 200}) {
     if (Fits(step, room)) largest = step;
   }
-  EXPECT_EQ(program->ZoomShown(), largest);
+  EXPECT_EQ(program->zoom().Shown(), largest);
   EXPECT_EQ(program->size(), ScaledSize(largest));
 }
 
