@@ -43,6 +43,7 @@ TForm1::TForm1(QWidget* parent)
   BuildLayout();
   NameControls();
   FormCreate();
+  StartNetSession();
   twoPlayerRow_ = std::make_unique<TwoPlayerRow>(
       TwoPlayerRow::Controls{this, imgMyImage, imgHisImage, lblMyScore, lblHisScore, imgMain, CellImages,
                              kScoreFontPixels},

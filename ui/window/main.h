@@ -9,7 +9,7 @@
 //   main_board.cpp    the board, new game, undo          (turn-flow work)
 //   main_files.cpp    load, save, command line, file type (persistence work)
 //   main_top10.cpp    the top-ten table                  (persistence work)
-//   main_net.cpp      the network transport              (network work)
+//   main_net.cpp      the socket handlers, the timer     (network work; NetSession)
 //   main_marks.cpp    what is drawn over the board (BoardAids)
 //   main_keyboard.cpp keyboard play on the board (the box cursor)
 //   main_access.cpp   what screen readers get: names and roles
@@ -37,9 +37,9 @@
 #include "ui/window/board_aids.h"
 #include "ui/window/coach.h"
 #include "ui/window/thinking_gate.h"
+#include "ui/window/net_session.h"
 #include "ui/window/two_player_row.h"
 #include "ui/window/window_zoom.h"
-#include "ui/window/peer_message_hold.h"
 
 class QFileDialog;
 class QLabel;
@@ -50,10 +50,6 @@ class TForm4;
 namespace sq {
 class SoundOnDemand;
 }  // namespace sq
-namespace sq::net {
-class Transport;
-struct Message;
-}  // namespace sq::net
 
 class TForm1 : public QWidget, public sq::GameView {
   Q_OBJECT
@@ -207,6 +203,7 @@ class TForm1 : public QWidget, public sq::GameView {
   void imgTop10Click();
 
   // --- network transport (main_net.cpp) --------------------------------------
+  // The connection follows the new-game dialog's choice.
   void StartNetworkTransport();
   void SendLastMove();
   void CloseNetwork();
@@ -281,16 +278,8 @@ class TForm1 : public QWidget, public sq::GameView {
   // comes once the answer is drawn.
   ThinkingGate* thinking_ = new ThinkingGate(this);
 
-  // Network play (main_net.cpp).
-  void ConnectedTo(const QString& hostName, unsigned serial);
-  void ReadPeerMessages();
-  bool HandlePeerMessage(const sq::net::Message& message);
-  void RejectPeer(const std::string& why);
-  // Goes on with what waited for the player's dialogs to close.
-  void AfterPlayerDialog();
-  bool PlayerDialogOpen() const;
-  sq::PeerMessageHold peerHold_{[this] { return PlayerDialogOpen(); }};
-  std::unique_ptr<sq::net::Transport> netLink_;
-  bool netGameOn_ = false;  // a game has started on the open connection
-  unsigned netSerial_ = 0;  // counts connections, so a late lookup is dropped
+  // Network play: the connection, the peer's messages and when they may
+  // be applied (main_net.cpp).
+  NetSession* net_ = nullptr;
+  void StartNetSession();
 };
