@@ -58,7 +58,10 @@ void BM_FirstPaintPictures(benchmark::State& state) {
   long long pixels = 0;
   for (auto _ : state) {
     pixels = 0;
-    for (const QString& file : files) pixels += sq::LoadPictureAt(file, ratio).sizeInBytes() / 4;
+    for (const QString& file : files) {
+      const QImage picture = sq::LoadPictureAt(file, ratio);
+      pixels += static_cast<long long>(picture.width()) * picture.height();
+    }
   }
   state.counters["pixels"] = static_cast<double>(pixels);
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/platform/jpeg_loader.h"
 #include "ui/platform/program_resources.h"
@@ -10,7 +11,13 @@
 namespace sq {
 namespace {
 
+std::function<void(const QString&)>& ReadWatcher() {
+  static std::function<void(const QString&)> watcher;
+  return watcher;
+}
+
 QImage ReadPicture(const QString& path) {
+  if (ReadWatcher()) ReadWatcher()(path);
   if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return LoadJpeg(path);
   QImage picture = ReadPng(path);
   if (picture.isNull()) {
@@ -39,6 +46,10 @@ QImage FromCompanion(const QString& path, int factor, double ratio) {
 }
 
 }  // namespace
+
+void WatchPictureReads(std::function<void(const QString& path)> watcher) {
+  ReadWatcher() = std::move(watcher);
+}
 
 QString CompanionPath(const QString& path, int factor) {
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));

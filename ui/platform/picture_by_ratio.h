@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 
 namespace sq {
 
@@ -20,5 +21,9 @@ QString CompanionPath(const QString& path, int factor);
 // JPEG files go through the program's JPEG loader, PNG files are read as PNG.
 // Throws std::runtime_error naming the file when none can be read.
 QImage LoadPictureAt(const QString& path, double ratio);
+
+// Called with the path of every picture file read from here on (the tests
+// of the start-up watch what it reads); an empty function stops it.
+void WatchPictureReads(std::function<void(const QString& path)> watcher);
 
 }  // namespace sq

@@ -12,11 +12,13 @@ class TGlintImage : public Picture {
   explicit TGlintImage(QWidget* parent = nullptr);
   ~TGlintImage() override;
 
-  // The hover face. Setting it copies the image; the owned one is kept.
-  const QImage& PictureOut() const { return pictureOut_.image; }
+  // The hover face (decoded now if it was not yet). Setting it copies the
+  // image; the owned one is kept.
+  const QImage& PictureOut() const;
   void setPictureOut(const QImage& image) { pictureOut_ = {image, QString()}; }
   // The hover face from a picture file, read again at another ratio like
-  // the normal face. Throws like Picture::setPicture.
+  // the normal face; a compiled-in one is decoded at the first hover.
+  // Throws like Picture::setPicture.
   void setPictureOutFile(const QString& path) { pictureOut_ = faceFromFile(path); }
 
   // True between an enter and its leave.
@@ -29,7 +31,7 @@ class TGlintImage : public Picture {
  private:
   void mouseLeft();
 
-  Face pictureOut_;
+  mutable Face pictureOut_;  // decoded at the first hover
   Face SavedPicture;
   bool over_ = false;
 };

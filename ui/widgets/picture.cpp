@@ -69,8 +69,25 @@ void Picture::setFace(const Face& face) {
 double Picture::pictureRatio() const { return sq::Zoom() * devicePixelRatioF(); }
 
 Picture::Face Picture::faceFromFile(const QString& path) const {
+  // The program's own pictures cannot be missing or broken: they wait.
+  if (path.startsWith(QLatin1String(":/"))) return {QImage(), path, 0.0};
   const double ratio = pictureRatio();
   return {sq::LoadPictureAt(path, ratio), path, ratio};
+}
+
+void Picture::bringUpToRatio(Face& face) const {
+  if (face.file.isEmpty()) return;
+  const double ratio = pictureRatio();
+  if (!face.image.isNull() && qFuzzyCompare(face.ratio, ratio)) return;
+  try {
+    face = {sq::LoadPictureAt(face.file, ratio), face.file, ratio};
+  } catch (...) {
+  }
+}
+
+const Picture::Face& Picture::face() const {
+  if (face_.waiting()) bringUpToRatio(face_);
+  return face_;
 }
 
 void Picture::setCursorNumber(int number) {
@@ -103,15 +120,10 @@ void Picture::updateToolTip() {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
+  // Decoded now if it waited; read again for another zoom or screen. One
+  // that cannot be read now (a file gone since) leaves the face as it was.
+  bringUpToRatio(face_);
   if (face_.image.isNull()) return;
-  if (!face_.file.isEmpty() && !qFuzzyCompare(face_.ratio, pictureRatio())) {
-    // Another zoom or screen: the picture drawn for this ratio. One that
-    // cannot be read now (a file gone since) leaves the face as it was.
-    try {
-      face_ = faceFromFile(face_.file);
-    } catch (...) {
-    }
-  }
   const QImage& image = face_.image;
   QPainter painter(this);
   if (qFuzzyCompare(sq::Zoom(), 1.0) && qFuzzyCompare(image.devicePixelRatio(), 1.0)) {

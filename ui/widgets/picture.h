@@ -1,7 +1,10 @@
 // A plain picture control: paints one QImage at its top-left corner, at its
 // layout size times the zoom. A picture from a file is read again for the
 // device pixel ratio it is painted at (zoom x the screen's ratio), so that
-// it is drawn from the sharpest art there is.
+// it is drawn from the sharpest art there is. A compiled-in picture (":/")
+// is not decoded until it is painted or its pixels are asked for: the
+// window's pictures are decoded once, at the ratio they are shown at, and
+// those never shown (hidden marks, hover faces) cost nothing at start.
 #pragma once
 
 #include <QImage>
@@ -14,32 +17,40 @@ class Picture : public QWidget {
  public:
   explicit Picture(QWidget* parent = nullptr);
 
-  // The face on screen. An empty image paints nothing, so whatever lies
-  // behind the control shows through.
-  const QImage& image() const { return face_.image; }
+  // The face on screen (decoded now if it was not yet). An empty image
+  // paints nothing, so whatever lies behind the control shows through.
+  const QImage& image() const { return face().image; }
   // A picture made by the program, painted as it is.
   void setImage(const QImage& image);
   void clearImage() { setImage(QImage()); }
-  bool hasImage() const { return !face_.image.isNull(); }
+  bool hasImage() const { return !face_.image.isNull() || face_.waiting(); }
   // The picture file (or ":/" resource) at the ratio the control is shown
-  // at now; read again when painted at another ratio. Throws like
-  // sq::LoadPictureAt, leaving the face as it was.
+  // at now; read again when painted at another ratio. A file on disk is
+  // read at once and throws like sq::LoadPictureAt, leaving the face as it
+  // was; a compiled-in one waits until it is needed.
   void setPicture(const QString& path);
   void setPicture(const std::string& path) { setPicture(QString::fromStdString(path)); }
 
   // A face with the file it came from (empty for a made picture), as hover
-  // buttons swap them.
+  // buttons swap them. A face still waiting to be decoded has its file and
+  // no image.
   struct Face {
     QImage image;
     QString file;
     double ratio = 1.0;  // the ratio it was read for
+    bool waiting() const { return image.isNull() && !file.isEmpty(); }
   };
-  const Face& face() const { return face_; }
+  // The face, decoded now if it was waiting.
+  const Face& face() const;
   void setFace(const Face& face);
   // Device pixels per layout pixel here: the zoom times the screen's ratio.
   double pictureRatio() const;
-  // A face from `path` at this control's ratio.
+  // A face from `path` at this control's ratio; a compiled-in picture is
+  // left waiting (see setPicture).
   Face faceFromFile(const QString& path) const;
+  // Decodes `face` at this control's ratio when it waits or was read for
+  // another ratio. A file that cannot be read now leaves it as it was.
+  void bringUpToRatio(Face& face) const;
 
   // A screen cursor number (5..9, see screen_cursors.h); 0 is the default
   // arrow. A number whose cursor is not installed yet shows the default and
@@ -90,7 +101,7 @@ class Picture : public QWidget {
  private:
   void updateToolTip();
 
-  Face face_;
+  mutable Face face_;  // decoded when first needed
   int cursorNumber_ = 0;
   QString hint_;
   bool showHint_ = true;

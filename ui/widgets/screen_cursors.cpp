@@ -49,22 +49,34 @@ QPoint CursorHotSpot(const QImage& picture) {
 
 namespace {
 
-// The cursor's picture at the ratio and its hot spot there. The hot spot is
-// the one written in the 1x picture, scaled: the X server takes both in
-// device pixels.
+// The cursor's picture at the ratio and its hot spot there, in device
+// pixels as the X server takes both. Above ratio 1 only the @2x companion is
+// read, with the hot spot written in it (twice the 1x one), scaled to the
+// ratio; the 1x picture is read only when that text is missing.
 QImage CursorPicture(const CursorResource& resource, QPoint* hot) {
   const QString path = QString::fromLatin1(resource.path);
+  const auto scaled = [hot](QPoint spot, double factor) {
+    *hot = {static_cast<int>(std::lround(spot.x() * factor)),
+            static_cast<int>(std::lround(spot.y() * factor))};
+  };
+  if (g_ratio > 1.0 + 1e-6) {
+    QImage picture = LoadPictureAt(path, g_ratio);
+    // Read from the companion when the ratio was set on it (the 1x file
+    // when there is none).
+    const bool fromCompanion = picture.devicePixelRatio() > 1.0 + 1e-6;
+    if (fromCompanion && !picture.text(QStringLiteral("HotSpot")).isEmpty()) {
+      scaled(CursorHotSpot(picture), g_ratio / 2.0);
+    } else {
+      scaled(CursorHotSpot(fromCompanion ? ReadPng(path) : picture), g_ratio);
+    }
+    picture.setDevicePixelRatio(1.0);
+    return picture;
+  }
   QImage picture = ReadPng(path);
   if (picture.isNull()) {
     throw std::runtime_error(QStringLiteral("Cannot load cursor \"%1\"").arg(path).toStdString());
   }
-  const QPoint spot = CursorHotSpot(picture);
-  *hot = {static_cast<int>(std::lround(spot.x() * g_ratio)),
-          static_cast<int>(std::lround(spot.y() * g_ratio))};
-  if (g_ratio > 1.0 + 1e-6) {
-    picture = LoadPictureAt(path, g_ratio);
-    picture.setDevicePixelRatio(1.0);
-  }
+  scaled(CursorHotSpot(picture), g_ratio);
   return picture;
 }
 

@@ -11,8 +11,7 @@ int main(int argc, char** argv) {
   sq::KeepCommandLine(&argc, argv);
   QApplication::setApplicationName(QStringLiteral("squarrel"));
   InitSquarrelResources();
-  QApplication::setWindowIcon(ProgramIcon());
-  TForm1 form1;
+  TForm1 form1;  // sets the program icon once its first frame is up
   form1.show();
   return app.exec();
 }

@@ -17,6 +17,7 @@
 #include "ui/platform/guarded.h"
 #include "ui/platform/program_resources.h"
 #include "ui/platform/sound_on_demand.h"
+#include "ui/widgets/first_paint_fonts.h"
 #include "ui/widgets/screen_cursors.h"
 #include "ui/widgets/zoom.h"
 
@@ -26,7 +27,6 @@ TForm1::TForm1(QWidget* parent)
       sound_(std::make_unique<sq::SoundOnDemand>()) {
   InitSquarrelResources();
   setWindowTitle(QStringLiteral("Squarrel"));
-  setWindowIcon(ProgramIcon());
   // The data folders sit beside the program; known before the start-up so
   // that a window that is never shown still finds them.
   game.AppPath = QCoreApplication::applicationDirPath().toStdString();
@@ -149,6 +149,11 @@ void TForm1::FormActivate() {
   game.GameStarted = 0;
   game.HelpShown = 1;
   game.AppPath = QCoreApplication::applicationDirPath().toStdString();
+  // Not needed for the first frame (the window has no title bar): the
+  // program icon, of this window and the message boxes; and, for a window
+  // never painted, the labels' fonts.
+  QApplication::setWindowIcon(ProgramIcon());
+  sq::SetWaitingFonts(this);
   LoadHoverFaces();
   // A switch picture that cannot be loaded is reported; the rest goes on.
   sq::Guarded([this] { ReadINI(); });

@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <utility>
 
-#include "ui/platform/installed_font.h"
+#include "ui/widgets/first_paint_fonts.h"
 #include "ui/window/layout_pictures.h"
 #include "ui/window/main.h"
 #include "ui/widgets/zoom.h"
@@ -20,9 +20,10 @@ TGlintImage* NewButton(QWidget* parent, int left, int top, int width, int height
   return button;
 }
 
+// Its families are resolved at the window's first paint (first_paint_fonts.h).
 QFont LabelFont(const QStringList& families) {
   QFont font;
-  font.setFamilies(sq::InstalledFamilies(families));
+  font.setFamilies(families);
   font.setStyleHint(QFont::TypeWriter);
   font.setBold(true);
   return font;
@@ -31,15 +32,17 @@ QFont LabelFont(const QStringList& families) {
 QLabel* NewScoreLabel(QWidget* parent, int left, int top, const char* caption,
                       const QColor& colour) {
   auto* label = new QLabel(QString::fromLatin1(caption), parent);
-  sq::SetLayoutFont(label,
-                    LabelFont({"Courier New", "Liberation Mono", "Nimbus Mono PS",
-                               "DejaVu Sans Mono", "monospace"}),
-                    TForm1::kScoreFontPixels);
+  sq::SetLayoutFontAtFirstPaint(label,
+                                LabelFont({"Courier New", "Liberation Mono", "Nimbus Mono PS",
+                                           "DejaVu Sans Mono", "monospace"}),
+                                TForm1::kScoreFontPixels, [label, left, top] {
+                                  label->adjustSize();
+                                  sq::MoveTo(label, {left, top});
+                                });
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
   label->setAutoFillBackground(false);
-  label->adjustSize();
   sq::MoveTo(label, {left, top});
   label->hide();
   return label;
@@ -72,10 +75,11 @@ void TForm1::BuildLayout() {
 
   Label1 = new QLabel(QStringLiteral("v1.0"), this);
   sq::Place(Label1, 260, 21, 34, 20);
-  sq::SetLayoutFont(Label1,
-                    LabelFont({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
-                               "Nimbus Sans", "DejaVu Sans", "sans-serif"}),
-                    16);
+  sq::SetLayoutFontAtFirstPaint(Label1,
+                                LabelFont({"MS Sans Serif", "Microsoft Sans Serif",
+                                           "Liberation Sans", "Nimbus Sans", "DejaVu Sans",
+                                           "sans-serif"}),
+                                16);
   {
     QPalette palette = Label1->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -94,7 +98,8 @@ void TForm1::BuildLayout() {
   sq::Place(lblCoach, 300, 5, 154, 40);
   lblCoach->setWordWrap(true);
   lblCoach->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  sq::SetLayoutFont(lblCoach, LabelFont({"DejaVu Sans", "Liberation Sans", "sans-serif"}), 12);
+  sq::SetLayoutFontAtFirstPaint(lblCoach,
+                                LabelFont({"DejaVu Sans", "Liberation Sans", "sans-serif"}), 12);
   {
     QPalette palette = lblCoach->palette();
     palette.setColor(QPalette::WindowText, QColor(0x30, 0xd8, 0xff));

@@ -1,0 +1,91 @@
+#include "ui/widgets/first_paint_fonts.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "ui/platform/installed_font.h"
+#include "ui/widgets/zoom.h"
+
+namespace sq {
+namespace {
+
+constexpr char kWaiterName[] = "sqFontsWaitingForFirstPaint";
+// Set on a window once its waiting fonts are set: later ones are set at once.
+constexpr char kFontsSet[] = "sqFirstPaintFontsSet";
+
+void SetNow(QWidget* control, QFont font, int layoutPixels, const std::function<void()>& then) {
+  font.setFamilies(InstalledFamilies(font.families()));
+  SetLayoutFont(control, font, layoutPixels);
+  if (then) then();
+}
+
+// Watches one window for its first paint and then sets the fonts, in the
+// order they were asked for.
+class FontsWaitingForFirstPaint final : public QObject {
+ public:
+  explicit FontsWaitingForFirstPaint(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(QLatin1String(kWaiterName));
+    window->installEventFilter(this);
+  }
+
+  static FontsWaitingForFirstPaint* Of(QWidget* window) {
+    return window->findChild<FontsWaitingForFirstPaint*>(QLatin1String(kWaiterName),
+                                                         Qt::FindDirectChildrenOnly);
+  }
+
+  void Add(QWidget* control, QFont font, int layoutPixels, std::function<void()> then) {
+    waiting_.push_back({control, std::move(font), layoutPixels, std::move(then)});
+  }
+
+  // Sets every waiting font; the watcher is done afterwards.
+  void SetAll() {
+    window_->removeEventFilter(this);
+    window_->setProperty(kFontsSet, true);
+    setObjectName(QString());
+    std::vector<Waiting> waiting;
+    waiting.swap(waiting_);
+    for (const Waiting& item : waiting) {
+      if (item.control) SetNow(item.control, item.font, item.layoutPixels, item.then);
+    }
+    deleteLater();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Paint) SetAll();
+    return false;
+  }
+
+ private:
+  struct Waiting {
+    QPointer<QWidget> control;
+    QFont font;
+    int layoutPixels;
+    std::function<void()> then;
+  };
+  QWidget* window_;
+  std::vector<Waiting> waiting_;
+};
+
+}  // namespace
+
+void SetLayoutFontAtFirstPaint(QWidget* control, QFont font, int layoutPixels,
+                               std::function<void()> then) {
+  QWidget* window = control->window();
+  if (window->property(kFontsSet).toBool()) {
+    SetNow(control, std::move(font), layoutPixels, then);
+    return;
+  }
+  FontsWaitingForFirstPaint* waiter = FontsWaitingForFirstPaint::Of(window);
+  if (!waiter) waiter = new FontsWaitingForFirstPaint(window);
+  waiter->Add(control, std::move(font), layoutPixels, std::move(then));
+}
+
+void SetWaitingFonts(QWidget* window) {
+  if (FontsWaitingForFirstPaint* waiter = FontsWaitingForFirstPaint::Of(window)) waiter->SetAll();
+}
+
+}  // namespace sq
