@@ -32,8 +32,12 @@ namespace {
 constexpr std::string_view kHintMark = "HINT";
 }  // namespace
 
-void MarkHintUsed(GameRecord& record) {
-  std::copy(kHintMark.begin(), kHintMark.end(), record.begin() + kHintMarkOffset);
+void SetHintMark(GameRecord& record, bool hintUsed) {
+  if (hintUsed) {
+    std::copy(kHintMark.begin(), kHintMark.end(), record.begin() + kHintMarkOffset);
+  } else if (HintMarked(record)) {
+    std::fill_n(record.begin() + kHintMarkOffset, kHintMark.size(), Byte{0});
+  }
 }
 
 bool HintMarked(const GameRecord& record) {

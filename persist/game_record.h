@@ -29,9 +29,10 @@ std::string RecordName(const GameRecord& record);
 
 // A game in which the coach gave a hint carries the word "HINT" in the last
 // four of the bytes after the name, which older readers leave uninterpreted,
-// so a load can keep such a game out of the top ten.
+// so a load can keep such a game out of the top ten. A game without a hint
+// takes the mark away (four zero bytes) and leaves any other bytes there.
 inline constexpr std::size_t kHintMarkOffset = 96;
-void MarkHintUsed(GameRecord& record);
+void SetHintMark(GameRecord& record, bool hintUsed);
 bool HintMarked(const GameRecord& record);
 
 // The first record of a file's bytes; anything after it is ignored. Throws
