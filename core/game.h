@@ -123,6 +123,10 @@ class Game {
   // before the end-of-game test.
   void PlaceLine(int x, int y, int side, int who,
                  const std::function<void()>& beforeEndTest = {});
+  // PlaceLine for the human side, copying Board into UndoBoard first; a
+  // refused line leaves UndoBoard and the undo's turn as they were.
+  void PlaceLineKeepingUndo(int x, int y, int side, int who,
+                            const std::function<void()>& beforeEndTest = {});
   // Records an accepted local line of a network game and hands it to the
   // window to send.
   void RecordLocalLine(int x, int y, int side);

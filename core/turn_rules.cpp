@@ -11,15 +11,36 @@ bool Game::ClickOutOfTurn() const {
   return (IWillConnect == 1 && NetTurn == 0) || (IWillConnect == 0 && NetTurn == 1);
 }
 
+void Game::PlaceLineKeepingUndo(int x, int y, int side, int who,
+                                const std::function<void()>& beforeEndTest) {
+  // A refused line leaves the undo copy (and the turn an undo gives back) as
+  // they were, so undo still takes back the last line that was drawn.
+  const BoardBytes keptUndo = UndoBoard;
+  const TwoPlayerTurns keptTurns = Turns;
+  UndoBoard = Board;
+  if (Turns.On()) Turns.LineTried();
+  const auto keepIfRefused = [&] {
+    if (MoveError == 0) return;
+    UndoBoard = keptUndo;
+    Turns = keptTurns;
+  };
+  try {
+    PlaceLine(x, y, side, who, beforeEndTest);
+  } catch (...) {
+    keepIfRefused();
+    throw;
+  }
+  keepIfRefused();
+}
+
 void Game::HumanMove(int x, int y, int side) {
   if (TwoPlayerGame()) {
     TwoPlayerMove(x, y, side);
     return;
   }
-  UndoBoard = Board;
   // In a network game the line is recorded and sent before the end-of-game
   // test, so the peer sees the last line while this side reads its result.
-  PlaceLine(x, y, side, 1, [&] {
+  PlaceLineKeepingUndo(x, y, side, 1, [&] {
     if (NetworkGame == 1) RecordLocalLine(x, y, side);
   });
   // A failed move sound is reported once the whole turn is done, so the
@@ -32,8 +53,6 @@ void Game::HumanMove(int x, int y, int side) {
 }
 
 void Game::TwoPlayerMove(int x, int y, int side) {
-  UndoBoard = Board;
-  Turns.LineTried();
   const int who = Turns.Mover();
   const Byte mark = who == TwoPlayerTurns::kFirst ? kHumanMark : kOpponentMark;
   const auto boxes = [&] { return std::count(Board.begin(), Board.end(), mark); };
@@ -43,7 +62,7 @@ void Game::TwoPlayerMove(int x, int y, int side) {
     if (Turns.LineDone(MoveError == 0, boxes() > before)) view_.TurnPassed();
   };
   try {
-    PlaceLine(x, y, side, who);
+    PlaceLineKeepingUndo(x, y, side, who);
   } catch (...) {
     settle();
     throw;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace sq {
 
@@ -25,6 +26,22 @@ void NameToRecord(const std::string& name, GameRecord& record) {
 std::string RecordName(const GameRecord& record) {
   const auto* first = reinterpret_cast<const char*>(record.data()) + kNameOffset;
   return std::string(first, kNameLength);
+}
+
+namespace {
+constexpr std::string_view kHintMark = "HINT";
+}  // namespace
+
+void SetHintMark(GameRecord& record, bool hintUsed) {
+  if (hintUsed) {
+    std::copy(kHintMark.begin(), kHintMark.end(), record.begin() + kHintMarkOffset);
+  } else if (HintMarked(record)) {
+    std::fill_n(record.begin() + kHintMarkOffset, kHintMark.size(), Byte{0});
+  }
+}
+
+bool HintMarked(const GameRecord& record) {
+  return std::equal(kHintMark.begin(), kHintMark.end(), record.begin() + kHintMarkOffset);
 }
 
 GameRecord ParseGameRecord(const char* data, std::size_t size, const std::string& source) {

@@ -27,6 +27,14 @@ void NameToRecord(const std::string& name, GameRecord& record);
 // All ten name bytes, zero bytes included.
 std::string RecordName(const GameRecord& record);
 
+// A game in which the coach gave a hint carries the word "HINT" in the last
+// four of the bytes after the name, which older readers leave uninterpreted,
+// so a load can keep such a game out of the top ten. A game without a hint
+// takes the mark away (four zero bytes) and leaves any other bytes there.
+inline constexpr std::size_t kHintMarkOffset = 96;
+void SetHintMark(GameRecord& record, bool hintUsed);
+bool HintMarked(const GameRecord& record);
+
 // The first record of a file's bytes; anything after it is ignored. Throws
 // std::runtime_error naming `source` when there are fewer than 100 bytes.
 GameRecord ParseGameRecord(const char* data, std::size_t size, const std::string& source);

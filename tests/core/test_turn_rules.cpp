@@ -23,7 +23,6 @@ TEST(TurnRules, ARefusedOrTakingLineGetsNoAnswer) {
   f.game.HumanMove(0, 4, SideLeft);  // the frame
   EXPECT_EQ(f.game.MoveError, 1);
   EXPECT_EQ(f.game.Board, StartingFrame());
-  EXPECT_EQ(f.game.UndoBoard, f.game.Board) << "undo after a refused click changes nothing";
 
   f.At(4, 4) = 13;
   f.At(3, 4) = 14;
@@ -35,6 +34,51 @@ TEST(TurnRules, ARefusedOrTakingLineGetsNoAnswer) {
   expected[BoardIndex(4, 4)] = 255;
   expected[BoardIndex(3, 4)] = 255;
   EXPECT_EQ(f.game.Board, expected) << "the computer did not move";
+}
+
+// A line is drawn (and answered), then a click is refused: the undo copy
+// still holds the board before the drawn line, and in a game of two players
+// an undo still gives the turn back to the player who drew it.
+TEST(TurnRules, ARefusedLineLeavesTheUndoAsItWas) {
+  struct Case {
+    const char* name;
+    bool twoPlayers;
+    int x, y, side;          // the refused line
+    const char* failingSound; // the error sound fails too
+  };
+  const Case cases[] = {
+      {"the line just drawn", false, 4, 4, SideLeft, ""},
+      {"the frame", false, 0, 4, SideLeft, ""},
+      {"the line just drawn, the error sound failing", false, 4, 4, SideLeft, "errorwav.wav"},
+      {"two players, the line just drawn", true, 4, 4, SideLeft, ""},
+      {"two players, the frame, the error sound failing", true, 0, 4, SideLeft, "errorwav.wav"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFixture f;
+    f.game.SetRandomDraw([](int, int) { return 1; });
+    if (c.twoPlayers) f.game.Turns.StartGame();
+    const BoardBytes beforeLine = f.game.Board;
+    f.game.HumanMove(4, 4, SideLeft);
+    ASSERT_EQ(f.game.MoveError, 0);
+    const BoardBytes afterLine = f.game.Board;
+    const int moverAfterLine = f.game.Turns.Mover();
+
+    f.view.failingSound = c.failingSound;
+    try {
+      f.game.HumanMove(c.x, c.y, c.side);
+    } catch (const std::exception&) {
+      EXPECT_STRNE(c.failingSound, "") << "only the failing sound may throw";
+    }
+    EXPECT_EQ(f.game.MoveError, 1);
+    EXPECT_EQ(f.game.Board, afterLine);
+    EXPECT_EQ(f.game.UndoBoard, beforeLine) << "undo still takes the drawn line back";
+    if (c.twoPlayers) {
+      EXPECT_EQ(f.game.Turns.Mover(), moverAfterLine);
+      f.game.Turns.Undo();
+      EXPECT_EQ(f.game.Turns.Mover(), TwoPlayerTurns::kFirst) << "who drew the undone line";
+    }
+  }
 }
 
 TEST(TurnRules, TheComputerEatsAChainThenPlaysOneMoreLine) {

@@ -59,6 +59,33 @@ TEST(GameRecord, NameBytesAndTheBytesAfterTheName) {
   EXPECT_EQ(name, std::string("abc\0\0\0\0\0\0\0", 10));
 }
 
+// The hint's mark takes the last four bytes after the name and nothing else;
+// other values there (a file from elsewhere) neither read as the mark nor go
+// when a game without a hint is saved.
+TEST(GameRecord, TheHintMarkIsTheWordHintInTheLastFourBytes) {
+  GameRecord record{};
+  for (std::size_t i = 0; i < kRecordSize; ++i) record[i] = static_cast<Byte>(i);
+  EXPECT_FALSE(HintMarked(record));
+  GameRecord unmarked = record;
+  SetHintMark(unmarked, false);
+  EXPECT_EQ(unmarked, record);
+
+  GameRecord marked = record;
+  SetHintMark(marked, true);
+  EXPECT_TRUE(HintMarked(marked));
+  for (std::size_t i = 0; i < kRecordSize; ++i) {
+    const Byte expected = i >= 96 ? static_cast<Byte>("HINT"[i - 96]) : record[i];
+    EXPECT_EQ(marked[i], expected) << "byte " << i;
+  }
+  SetHintMark(marked, false);
+  EXPECT_FALSE(HintMarked(marked));
+  for (std::size_t i = 96; i < kRecordSize; ++i) EXPECT_EQ(marked[i], 0) << "byte " << i;
+
+  GameRecord almost{};
+  for (std::size_t i = 96; i < 99; ++i) almost[i] = static_cast<Byte>("HINT"[i - 96]);
+  EXPECT_FALSE(HintMarked(almost));
+}
+
 TEST(GameRecord, LongerFileUsesItsFirstHundredBytes) {
   std::string bytes(150, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i);

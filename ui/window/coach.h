@@ -36,6 +36,8 @@ class Coach {
   // A hint was shown in this game; a new game starts without.
   bool HintUsed() const { return hintUsed_; }
   void NewGame() { hintUsed_ = false; }
+  // A loaded game that had a hint goes on as one.
+  void HintCarried() { hintUsed_ = true; }
 
   // What the coach needs to know of the game.
   struct Game {

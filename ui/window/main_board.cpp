@@ -56,21 +56,31 @@ void TForm1::imgMainClick(Picture* sender) {
   }
   if (game.GameStarted == 0) return;
 
-  bool ok = false;
-  const int tag = Label3->text().toInt(&ok);
-  if (!ok) {
-    throw std::invalid_argument("'" + Label3->text().toStdString() +
-                                "' is not a valid integer value");
-  }
+  // The click acts on the box it was made on, also when the pointer has not
+  // moved since a dialog closed; Label3 follows it as a move over it would.
+  const int tag = sender->Tag;
+  Label3->setText(QString::number(tag));
   const int side = sq::SideOfCursor(sender->cursorNumber());
   // The help picture over the board: the click has no effect.
   if (side == 0) return;
 
+  // A refused line leaves the undo button as it was, as it leaves the undo
+  // copy: undo still takes back the last drawn line.
+  const bool undoWasEnabled = imgUndo->isEnabled();
   imgUndo->setEnabled(true);
+  const auto keepUndoIfRefused = [&] {
+    if (game.MoveError != 0) imgUndo->setEnabled(undoWasEnabled);
+  };
   // Copies the board for undo, draws the line and lets the computer answer,
   // all before this click returns (the end of the game included).
   const sq::BoardBytes before = game.Board;
-  game.HumanMove(tag % sq::kSize, tag / sq::kSize, side);
+  try {
+    game.HumanMove(tag % sq::kSize, tag / sq::kSize, side);
+  } catch (...) {
+    keepUndoIfRefused();
+    throw;
+  }
+  keepUndoIfRefused();
   coach_->Judge({before, game.GameStarted != 0, game.NetworkGame != 0}, tag % sq::kSize,
                 tag / sq::kSize, side);
 }

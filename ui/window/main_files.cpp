@@ -56,6 +56,8 @@ void TForm1::imgSaveClick() {
   PlayWAV(game.SoundPath("squarrel"));
   sq::BoardToRecord(game.Board, GameBuffer);
   sq::NameToRecord(game.PlayerName, GameBuffer);
+  // A game with a hint stays out of the top ten when it is loaded again.
+  sq::SetHintMark(GameBuffer, coach_->HintUsed());
   const QString folder = QString::fromStdString(game.AppPath) + "/scenario";
   const QString file = ChosenFile(GameFileDialog(SaveDialog1, this, QFileDialog::AcceptSave, folder));
   if (file.isEmpty()) return;
@@ -78,6 +80,7 @@ void TForm1::imgLoadClick() {
 void TForm1::ApplyGameBuffer() {
   game.Board = sq::RecordToBoard(GameBuffer);
   game.PlayerName = sq::RecordName(GameBuffer);
+  if (sq::HintMarked(GameBuffer)) coach_->HintCarried();
   ClearHighlight();
   // Uncover the board: no start or help picture, and the cells in front.
   imgMain->clearImage();

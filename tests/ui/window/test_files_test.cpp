@@ -204,6 +204,33 @@ TEST_F(FilesTest, BytesAfterTheNameTravelFromLoadToSave) {
   EXPECT_EQ(saved.substr(91), bytes.substr(91));
 }
 
+// Hint, save, a new game (which starts without a hint), load, win: a game in
+// which the coach gave a hint stays out of the top ten; one without enters.
+TEST_F(FilesTest, AHintTravelsWithTheSavedGameAndKeepsItOutOfTheTopTen) {
+  for (const bool hint : {true, false}) {
+    SCOPED_TRACE(hint ? "with a hint" : "without");
+    NewGameAs("Al");
+    BoardBytes nearlyWon;
+    nearlyWon.fill(kHumanMark);
+    nearlyWon[BoardIndex(0, 0)] = 14;  // all but its right side
+    nearlyWon[BoardIndex(1, 0)] = 13;  // all but its left side
+    p->game.Board = nearlyWon;
+    p->game.IscrtajSostojbaNaMatrica();
+    if (hint) QTest::keyClick(&p.form(), Qt::Key_I);
+    Save(Scenario("coached.sqg"));
+    EXPECT_EQ(FileBytes(Scenario("coached.sqg")).substr(96), hint ? "HINT" : std::string(4, '\0'));
+
+    NewGameAs("Al");
+    Load(Scenario("coached.sqg"));
+    ASSERT_EQ(p->game.Board, nearlyWon);
+    p.dialogs().log.clear();
+    p.dialogs().Push(DialogScript::PressEnter());
+    p.Draw(0, 0, SideRight);
+    ASSERT_EQ(p->lblMyScore->text(), "8100");
+    EXPECT_EQ(p.dialogs().log.join(","), hint ? "A:mygame*" : "A:mygame*,TForm3*");
+  }
+}
+
 TEST_F(FilesTest, DamagedBoxBytesLoadAndPlayWithoutHarm) {
   BoardBytes board = StartingFrame();
   for (int i = 0; i < kCells; ++i)

@@ -102,19 +102,31 @@ TEST_F(TurnFlow, OneRightClickThenALeftClickDrawsTopSides) {
   ExpectNoErrors();
 }
 
-TEST_F(TurnFlow, ALabel3WithoutANumberFailsBeforeAnythingChanges) {
-  program.NewGame(0);
-  const QPoint at = Program::BoxCentre(4, 4);
-  program.MoveTo(at);
-  program->Label3->setText("Label3");
-  QTest::mouseClick(program->windowHandle(), Qt::LeftButton, {}, at);
-  EXPECT_EQ(program.errors, QStringList({"'Label3' is not a valid integer value"}));
-  EXPECT_EQ(board(), StartingFrame());
-  EXPECT_FALSE(program->imgUndo->isEnabled());
+// A click right after a dialog closes, before the pointer moved: Label3
+// still holds its design caption, or the box the pointer passed last.
+TEST_F(TurnFlow, AClickActsOnTheBoxItWasMadeOnWhateverLabel3Holds) {
+  for (const char* label3 : {"Label3", "0", "40"}) {
+    SCOPED_TRACE(label3);
+    program.NewGame(0);
+    const QPoint at = Program::BoxCentre(2, 6);
+    program.MoveTo(at);
+    program->Label3->setText(label3);
+    QTest::mouseClick(program->windowHandle(), Qt::LeftButton, {}, at);
+    ExpectNoErrors();
+    EXPECT_TRUE(HasSide(board(), 2, 6, SideLeft));
+    EXPECT_EQ(program->Label3->text(), QString::number(2 + 9 * 6));
+    EXPECT_TRUE(program->imgUndo->isEnabled());
+  }
 }
 
-TEST_F(TurnFlow, RefusedClickPlaysTheErrorSoundAndUndoThenChangesNothing) {
+TEST_F(TurnFlow, RefusedClickPlaysTheErrorSoundAndKeepsTheUndo) {
   program.NewGame(0);
+  program.SoundsReportedAsErrors();
+  program.Draw(0, 4, SideLeft);  // the frame, before any line of the player's
+  EXPECT_FALSE(program->imgUndo->isEnabled()) << "nothing to take back yet";
+  program->SoundOn = 0;
+  program.errors.clear();
+
   program.Draw(4, 4, SideLeft);
   const BoardBytes afterAnswer = board();
   ASSERT_GT(LinesDrawn(afterAnswer), LinesDrawn(StartingFrame()) + 1);
@@ -126,14 +138,14 @@ TEST_F(TurnFlow, RefusedClickPlaysTheErrorSoundAndUndoThenChangesNothing) {
     EXPECT_EQ(program.SoundsAsked(), QStringList({"errorwav.wav"}));
     EXPECT_EQ(game().MoveError, 1);
     EXPECT_EQ(board(), afterAnswer) << "the computer must not move";
-    EXPECT_EQ(game().UndoBoard, afterAnswer);
+    EXPECT_EQ(game().UndoBoard, StartingFrame()) << "undo still takes the drawn line back";
   }
   EXPECT_TRUE(program->imgUndo->isEnabled());
 
   program->SoundOn = 0;
   program.errors.clear();
   program.LeftClick(program.Centre(program->imgUndo));
-  EXPECT_EQ(board(), afterAnswer);
+  EXPECT_EQ(board(), StartingFrame()) << "the player's line and the answer are taken back";
   ExpectNoErrors();
 }
 
