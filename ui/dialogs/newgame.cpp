@@ -156,6 +156,8 @@ void TForm4::BuildLayout() {
   Edit1->setMaxLength(PlayerNameValidator::kMaxLength);
   Edit1->setValidator(new PlayerNameValidator(Edit1));
   sq::Place(Edit1, 36, 42, 209, 31);
+  // The name the player typed last time (sq.ini at start).
+  Edit1->setText(QString::fromLatin1(main_->KeptPlayerName()));
 
   RadioGroup1 = new QGroupBox(QStringLiteral(" Choose an opponent "), this);
   RadioGroup1->setFlat(true);
@@ -271,6 +273,7 @@ void TForm4::imgYesClick() {
   // The validator keeps the name to Latin-1, one byte per character.
   main_->game.PlayerName = TrimBlanks(Edit1->text()).toLatin1().toStdString();
   main_->game.PlayerName2 = TrimBlanks(Edit2->text()).toLatin1().toStdString();
+  main_->KeepPlayerName(main_->game.PlayerName);
   main_->ModalYes = 1;
   done(QDialog::Accepted);
   if (soundError) std::rethrow_exception(soundError);

@@ -24,6 +24,7 @@ constexpr const char* kExpert = "Expert";
 constexpr const char* kHighlightLast = "HighlightLast";
 constexpr const char* kBoxCursor = "BoxCursor";
 constexpr const char* kCoach = "Coach";
+constexpr const char* kMyName = "MyName";
 constexpr const char* kFriend = "Friend";
 constexpr const char* kFriendName = "FriendName";
 constexpr const char* kZoom = "Zoom";
@@ -39,7 +40,7 @@ int ZoomOf(const char* value) {
 
 // A name as the new-game dialog takes it: at most 10 printable Latin-1
 // bytes; anything else reads as no name.
-std::string FriendNameOf(const char* value) {
+std::string NameOf(const char* value) {
   if (value == nullptr) return {};
   const std::string name(value);
   if (name.size() > 10) return {};
@@ -89,8 +90,9 @@ Options ReadOptionsFile(const QString& path) {
   options.highlightLast = ParseIniInteger(ini.GetValue(kSection, kHighlightLast), 1) != 0;
   options.boxCursor = ParseIniInteger(ini.GetValue(kSection, kBoxCursor), 1) != 0;
   options.coach = ParseIniInteger(ini.GetValue(kSection, kCoach), 1) != 0;
+  options.myName = NameOf(ini.GetValue(kSection, kMyName));
   options.friendChosen = ParseIniInteger(ini.GetValue(kSection, kFriend), 0) != 0;
-  options.friendName = FriendNameOf(ini.GetValue(kSection, kFriendName));
+  options.friendName = NameOf(ini.GetValue(kSection, kFriendName));
   options.zoom = ZoomOf(ini.GetValue(kSection, kZoom));
   return options;
 }
@@ -115,6 +117,8 @@ void WriteOptionsFile(const QString& path, const Options& options) {
   ini.SetValue(kSection, kSound, options.sound ? "1" : "0");
   if (options.expert || ini.KeyExists(kSection, kExpert))
     ini.SetValue(kSection, kExpert, options.expert ? "1" : "0");
+  if (!options.myName.empty() || ini.KeyExists(kSection, kMyName))
+    ini.SetValue(kSection, kMyName, options.myName.c_str());
   if (options.friendChosen || ini.KeyExists(kSection, kFriend))
     ini.SetValue(kSection, kFriend, options.friendChosen ? "1" : "0");
   if (!options.friendName.empty() || ini.KeyExists(kSection, kFriendName))

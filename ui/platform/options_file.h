@@ -1,6 +1,6 @@
 // The options file sq.ini: section "Options", keys "Hints", "Sound", "Expert" and "Zoom",
 // the visual aids "HighlightLast", "BoxCursor" and "Coach", which are only read,
-// and the new-game dialog's second player: "Friend" and "FriendName".
+// and the new-game dialog's names: "MyName", "Friend" and "FriendName".
 #pragma once
 
 #include <QString>
@@ -15,6 +15,7 @@ struct Options {
   bool highlightLast = true;  // the opponent's last lines marked on the board
   bool boxCursor = true;      // the keyboard's frame on the board
   bool coach = true;          // notes on endgame lines that give boxes away; key "Coach"
+  std::string myName = {};  // the player's own name, Latin-1 bytes; key "MyName"
   bool friendChosen = false;  // a second player at this computer; key "Friend"
   std::string friendName = {};  // Latin-1 bytes; key "FriendName"
   int zoom = 100;  // the window's size in percent, one of the zoom steps; key "Zoom"
@@ -26,7 +27,7 @@ struct Options {
 Options ReadOptionsFile(const QString& path);
 
 // Writes "1"/"0" for the two keys (and "Expert" and "Friend" when on or
-// already in the file, "FriendName" when not empty or already in the file,
+// already in the file, "MyName" and "FriendName" when not empty or already in the file,
 // "Zoom" when not 100 or already in the file,
 // so a player who never chose them keeps the file as it was), keeping every other section, key and
 // comment; creates the file when missing; no byte-order mark. Throws naming

@@ -143,6 +143,10 @@ class TForm1 : public QWidget, public sq::GameView {
   // --- options (main_options.cpp) --------------------------------------------
   void ReadINI();
   void WriteINI();
+  // The player's own name as last typed in the new-game dialog, kept in
+  // sq.ini ("MyName") for the dialog of the next start.
+  const std::string& KeptPlayerName() const { return keptPlayerName_; }
+  void KeepPlayerName(const std::string& name) { keptPlayerName_ = name; }
   void SrediHintovi();
   void imgHintClick();
   void imgSoundClick();
@@ -227,6 +231,7 @@ class TForm1 : public QWidget, public sq::GameView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  std::string keptPlayerName_;
   // The scores, their marks and the board of a game in play, as a new game
   // and a load leave them (main_board.cpp).
   void ShowGameInPlay();

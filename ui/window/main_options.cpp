@@ -19,6 +19,7 @@ void TForm1::ReadINI() {
   boardAids_->SetOptions(options.highlightLast, options.boxCursor);
   coach_->SetOn(options.coach);
   game.TwoPlayersChosen = options.friendChosen ? 1 : 0;
+  KeepPlayerName(options.myName);
   game.PlayerName2 = options.friendName;
   zoom_->SetChosen(options.zoom);
   ShowBoardAids();
@@ -31,6 +32,7 @@ void TForm1::ReadINI() {
 void TForm1::WriteINI() {
   sq::Options options{HintsOn != 0, SoundOn != 0, game.ExpertOn != 0};
   options.friendChosen = game.TwoPlayersChosen != 0;
+  options.myName = KeptPlayerName();
   options.friendName = game.PlayerName2;
   options.zoom = zoom_->Chosen();
   sq::WriteOptionsFile(OptionsPath(game), options);

@@ -1,6 +1,6 @@
-// The second player's keys of sq.ini, "Friend" and "FriendName": read at
+// The players' keys of sq.ini, "MyName", "Friend" and "FriendName": read at
 // start into the new-game dialog, written at close, and left out of the file
-// of a player who never chose a friend.
+// of a player who never chose a friend or typed a name.
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -19,6 +19,7 @@ TEST(FriendKeysTest, ReadByTheNumberAndNameRules) {
     const char* text;
     bool chosen;
     std::string name;
+    std::string myName = {};
   } cases[] = {
       {"[Options]\nFriend=1\nFriendName=Bob\n", true, "Bob"},
       {"[Options]\nFriend=0x1\n", true, ""},
@@ -27,6 +28,8 @@ TEST(FriendKeysTest, ReadByTheNumberAndNameRules) {
       {"[Options]\nFriendName=Maximilian12\n", false, ""},  // longer than ten
       {"[Options]\nFriendName=A\x01" "B\n", false, ""},       // not printable
       {"[Other]\nFriend=1\nFriendName=Bob\n", false, ""},
+      {"[Options]\nMyName=Ann\n", false, "", "Ann"},
+      {"[Options]\nMyName=Ann Marie Lu\n", false, ""},  // longer than ten
   };
   for (const auto& c : cases) {
     QFile file(path);
@@ -36,6 +39,7 @@ TEST(FriendKeysTest, ReadByTheNumberAndNameRules) {
     const Options options = ReadOptionsFile(path);
     EXPECT_EQ(options.friendChosen, c.chosen) << c.text;
     EXPECT_EQ(options.friendName, c.name) << c.text;
+    EXPECT_EQ(options.myName, c.myName) << c.text;
   }
 }
 
@@ -87,6 +91,22 @@ TEST_F(FriendWindowTest, TheDialogStartsWithTheKeptChoiceAndNameAndTheyAreWritte
   form->game.PlayerName2 = "Cy";
   form->close();
   EXPECT_EQ(ReadIni(), "[Options]\nHints=1\nSound=0\nFriend=0\nFriendName=Cy\n");
+}
+
+// Both names come back at the next start: the player's own as well as the
+// friend's.
+TEST_F(FriendWindowTest, ThePlayersOwnNameIsKeptForTheNextStart) {
+  WriteIni("[Options]\nHints=1\nSound=0\nMyName=Ann\nFriendName=Bob\n");
+  Start();
+  TForm4* dialog = form->Form4;
+  EXPECT_EQ(dialog->Edit1->text(), "Ann");
+  EXPECT_EQ(dialog->Edit2->text(), "Bob");
+
+  dialog->Edit1->setText(QStringLiteral(" Dora "));
+  dialog->imgYesClick();
+  EXPECT_EQ(form->game.PlayerName, "Dora");
+  form->close();
+  EXPECT_EQ(ReadIni(), "[Options]\nHints=1\nSound=0\nMyName=Dora\nFriendName=Bob\n");
 }
 
 }  // namespace
