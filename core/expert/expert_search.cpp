@@ -222,7 +222,7 @@ int Search::SafeLineCount() const {
   return n;
 }
 
-std::vector<int> Search::Moves() {
+std::vector<int> CandidateLines(const Position& pos) {
   std::vector<int> moves;
   // Boxes to take, run by run. Taking a box keeps every choice open unless
   // its run is at the point where the last boxes can be left; with several
@@ -230,8 +230,8 @@ std::vector<int> Search::Moves() {
   std::array<bool, kCells> seen{};
   std::vector<OfferedRun> atChoice;
   for (int box = 0; box < kCells; ++box) {
-    if (pos_.Degree(box) != 1 || seen[box]) continue;
-    const OfferedRun run = RunFrom(pos_, box, seen);
+    if (pos.Degree(box) != 1 || seen[box]) continue;
+    const OfferedRun run = RunFrom(pos, box, seen);
     if (run.decline < 0) return {run.take};
     atChoice.push_back(run);
   }
@@ -243,16 +243,16 @@ std::vector<int> Search::Moves() {
 
   // Nothing to take: safe lines first, then one opening per segment.
   for (int line = 0; line < kLines; ++line) {
-    if (pos_.Drawn(line)) continue;
+    if (pos.Drawn(line)) continue;
     const LineEnds e = kLineEnds[line];
-    if (pos_.Degree(e.a) >= 3 && pos_.Degree(e.b) >= 3) moves.push_back(line);
+    if (pos.Degree(e.a) >= 3 && pos.Degree(e.b) >= 3) moves.push_back(line);
   }
   std::vector<Segment> segments;
   std::array<std::int8_t, kCells> degree{};
-  for (int box = 0; box < kCells; ++box) degree[box] = static_cast<std::int8_t>(pos_.Degree(box));
+  for (int box = 0; box < kCells; ++box) degree[box] = static_cast<std::int8_t>(pos.Degree(box));
   for (int box = 0; box < kCells; ++box) {
     if (degree[box] != 2 || seen[box]) continue;
-    segments.push_back(Walk(box, degree.data(), [this](int l) { return pos_.Drawn(l); }, seen));
+    segments.push_back(Walk(box, degree.data(), [&pos](int l) { return pos.Drawn(l); }, seen));
   }
   std::stable_sort(segments.begin(), segments.end(),
                    [](const Segment& a, const Segment& b) { return a.length < b.length; });
@@ -262,6 +262,8 @@ std::vector<int> Search::Moves() {
   }
   return moves;
 }
+
+std::vector<int> Search::Moves() { return CandidateLines(pos_); }
 
 int Search::Estimate() const {
   Position p = pos_;

@@ -1,0 +1,45 @@
+// The exact value of a loony endgame: no safe line is left, so every line
+// gives boxes away. The position is a network of boxes where corridors meet
+// (three or four undrawn sides) and the corridors between them (chains of
+// boxes with two undrawn sides), plus loops. The player who must open picks
+// the corridor; the other takes it all or keeps control by leaving its last
+// boxes, whichever pays more; a meeting box left with two corridors joins
+// them into one, and one left with a single corridor is taken with it.
+// Every choice is followed on the board itself, each position once.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/expert/expert_position.h"
+
+namespace sq::expert {
+
+class LoonyValuer {
+ public:
+  LoonyValuer();
+
+  // Net boxes still to come for the player to move in `position`, where no
+  // safe line is left (boxes may be on offer). Exact under best play.
+  int Value(const Position& position);
+  // A line that gets Value (-1 when every line is drawn).
+  int BestLine(const Position& position);
+
+  // Positions visited since the valuer was made.
+  std::uint64_t Nodes() const { return nodes_; }
+
+ private:
+  struct Entry {
+    std::uint64_t key = 0;  // the position's hash, made odd; 0 for an empty slot
+    std::int16_t value = 0;
+  };
+  int Solve(Position& p);
+  // The lines that open each corridor or loop once (corridors alike in
+  // length and ends only once), when nothing is on offer.
+  std::vector<int> Openings(const Position& p) const;
+
+  std::vector<Entry> table_;
+  std::uint64_t nodes_ = 0;
+};
+
+}  // namespace sq::expert
