@@ -6,7 +6,9 @@
 // (one ExpertIgra call: the search and the drawing), as wall-clock time and
 // as the thread's CPU time.
 //
-//   expert_match [games=1000] [seed=1] [usual|sparring] [playouts=8000]
+//   expert_match [games=1000] [seed=1] [usual|sparring] [playouts=8000] [level=0]
+//
+// The level is the sparring partner's strength (long_chain_player.h).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -20,6 +22,7 @@
 
 #include "bench/core/null_game_view.h"
 #include "bench/expert_match/long_chain_player.h"
+#include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_player.h"
 #include "core/expert/expert_position.h"
 #include "core/expert/expert_safe_lines.h"
@@ -38,7 +41,7 @@ double CpuMs() {
 }
 
 struct Times {
-  std::vector<double> wall, cpu, opponentCpu;
+  std::vector<double> wall, cpu, opponentCpu, opponentWall;
 };
 
 int Taken(const sq::BoardBytes& b, sq::Byte mark) {
@@ -135,9 +138,9 @@ bool CanTake(const sq::expert::Position& p) {
 }
 
 // The final margin for the expert at `turn` by best play of what is left:
-// exact in a small endgame, else by best play of the safe lines valued by the
-// chains and loops they leave; nothing when the solver gives up or neither
-// applies (a capture on offer in the middle game).
+// exact in a small endgame, else by best play of the safe lines, each end
+// valued exactly as a loony endgame; nothing when the solver gives up or
+// neither applies (a capture on offer in the middle game).
 std::optional<int> BestMargin(const Turn& turn) {
   const auto p = sq::expert::Position::FromBoard(turn.board);
   const int held = turn.expertBoxes - turn.opponentBoxes;
@@ -147,8 +150,10 @@ std::optional<int> BestMargin(const Turn& turn) {
     if (!r.finished || !r.exact) return std::nullopt;
     return held + r.value;
   }
-  if (CanTake(*p) || SafeLines(*p) == 0) return std::nullopt;
-  const auto r = sq::expert::SolveSafeLines(*p, sq::expert::Search::kNoDeadline, kSolveNodes);
+  if (CanTake(*p)) return std::nullopt;
+  static sq::expert::LoonyValuer valuer;
+  valuer.SetDeadline(sq::expert::Search::kNoDeadline);
+  const auto r = sq::expert::SolveSafeLines(*p, sq::expert::Search::kNoDeadline, kSolveNodes, &valuer);
   if (!r.finished) return std::nullopt;
   return held + r.value;
 }
@@ -156,15 +161,26 @@ std::optional<int> BestMargin(const Turn& turn) {
 // How a lost game went from the fight over the last safe lines on: the
 // expected final margin at each of the expert's turns, as "lines/safe
 // lines:margin" ("?" where it was not worked out).
+// Ends with where it turned: the expert's last turn at which the margin was
+// still worked out as a win or a draw, and the first after it.
 std::string HowLost(const std::vector<Turn>& turns) {
-  std::string out;
+  std::string out, turned = "lost at every turn worked out";
+  bool wasWon = false;
+  std::string last;
   for (const Turn& t : turns) {
     const auto p = sq::expert::Position::FromBoard(t.board);
     const std::optional<int> m = BestMargin(t);
-    out += " " + std::to_string(p->LinesLeft()) + "/" + std::to_string(SafeLines(*p)) + ":" +
-           (m ? (*m > 0 ? "+" : "") + std::to_string(*m) : std::string("?"));
+    const std::string here = std::to_string(p->LinesLeft()) + "/" + std::to_string(SafeLines(*p));
+    out += " " + here + ":" + (m ? (*m > 0 ? "+" : "") + std::to_string(*m) : std::string("?"));
+    if (m && *m >= 0) {
+      wasWon = true;
+      last = here;
+    } else if (m && wasWon) {
+      turned = "turned between " + last + " and " + here;
+      wasWon = false;
+    }
   }
-  return out;
+  return out + "; " + turned;
 }
 
 Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed,
@@ -197,9 +213,12 @@ Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed
   if (expertFirst) expertTurn();
   while (Taken(game.Board, sq::kHumanMark) + Taken(game.Board, sq::kOpponentMark) < sq::kCells) {
     const double c0 = CpuMs();
+    const auto w0 = std::chrono::steady_clock::now();
     const auto line = opponent.sparring ? SparringLine(game.Board, opponent.player, random)
                                         : UsualLine(game.Board, rng);
     times.opponentCpu.push_back(CpuMs() - c0);
+    times.opponentWall.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
     if (line.side == 0) break;
     game.SetSostojbaNaPole(line.x, line.y, line.side, 1);
     if (game.HumanAgain == 0) expertTurn();
@@ -216,8 +235,11 @@ int main(int argc, char** argv) {
   Opponent opponent;
   opponent.sparring = argc > 3 && std::string(argv[3]) == "sparring";
   if (argc > 4) opponent.player.playouts = std::atoi(argv[4]);
+  if (argc > 5) opponent.player.level = std::atoi(argv[5]);
   std::printf("opponent: %s\n", opponent.sparring
-                                      ? ("sparring partner, " + std::to_string(opponent.player.playouts) +
+                                      ? ("sparring partner, level " +
+                                         std::to_string(opponent.player.level) + ", " +
+                                         std::to_string(opponent.player.playouts) +
                                          " playouts a move").c_str()
                                       : "the usual computer");
   std::mt19937 rng(seed);
@@ -269,7 +291,8 @@ int main(int argc, char** argv) {
               wallLimitMs, cpuLimitMs, wallEnded, times.wall.size());
   for (auto [name, v] : {std::pair{"expert line, wall", &times.wall},
                          std::pair{"expert line, cpu", &times.cpu},
-                         std::pair{"opponent line, cpu", &times.opponentCpu}}) {
+                         std::pair{"opponent line, cpu", &times.opponentCpu},
+                         std::pair{"opponent line, wall", &times.opponentWall}}) {
     std::sort(v->begin(), v->end());
     std::printf(
         "%s time over %zu lines: median %.3f ms, 99th percentile %.3f ms, worst %.3f "

@@ -99,7 +99,8 @@ std::vector<int> LoonyValuer::Openings(const Position& p) const {
 
 int LoonyValuer::Solve(Position& p) {
   if (p.LinesLeft() == 0) return 0;
-  ++nodes_;
+  if ((++nodes_ & 1023) == 0 && deadline_.Passed()) stopped_ = true;
+  if (stopped_) return 0;
   const std::uint64_t key = p.Hash() | 1;
   Entry& slot = table_[p.Hash() & (kTableSize - 1)];
   if (slot.key == key) return slot.value;
@@ -132,6 +133,7 @@ int LoonyValuer::Solve(Position& p) {
     p.Undraw(line);
     best = std::max(best, v);
   }
+  if (stopped_) return 0;
   slot = {key, static_cast<std::int16_t>(best)};
   return best;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/expert/expert_clock.h"
 #include "core/expert/expert_position.h"
 
 namespace sq::expert {
@@ -24,6 +25,14 @@ class LoonyValuer {
   int Value(const Position& position);
   // A line that gets Value (-1 when every line is drawn).
   int BestLine(const Position& position);
+
+  // Values asked for after `deadline` are not worked out: Stopped() says so
+  // and what they returned means nothing. Clears Stopped().
+  void SetDeadline(Deadline deadline) {
+    deadline_ = deadline;
+    stopped_ = false;
+  }
+  bool Stopped() const { return stopped_; }
 
   // Positions visited since the valuer was made.
   std::uint64_t Nodes() const { return nodes_; }
@@ -40,6 +49,8 @@ class LoonyValuer {
 
   std::vector<Entry> table_;
   std::uint64_t nodes_ = 0;
+  Deadline deadline_;
+  bool stopped_ = false;
 };
 
 }  // namespace sq::expert

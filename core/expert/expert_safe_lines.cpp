@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_search.h"
 
 namespace sq::expert {
@@ -26,8 +27,9 @@ bool Safe(const Position& p, int line) {
 
 class SafeLineSearch {
  public:
-  SafeLineSearch(const Position& p, Deadline deadline, std::uint64_t nodeLimit)
-      : pos_(p), deadline_(deadline), nodeLimit_(nodeLimit), table_(kTableSize) {}
+  SafeLineSearch(const Position& p, Deadline deadline, std::uint64_t nodeLimit,
+                 LoonyValuer* exact)
+      : pos_(p), deadline_(deadline), nodeLimit_(nodeLimit), exact_(exact), table_(kTableSize) {}
 
   // Value for the player to move; `bestLine` gets the line that gives it.
   int Negamax(int alpha, int beta, int* bestLine) {
@@ -51,6 +53,11 @@ class SafeLineSearch {
     int n = 0;
     for (int line = 0; line < kLines; ++line)
       if (Safe(pos_, line)) lines[n++] = line;
+    if (n == 0 && exact_) {
+      const int v = exact_->Value(pos_);
+      if (exact_->Stopped()) stopped_ = true;
+      return v;
+    }
     if (n == 0) return Search(pos_, Search::kNoDeadline).Estimate();
     if (hint >= 0)
       if (int* at = std::find(lines, lines + n, hint); at != lines + n) std::swap(*at, lines[0]);
@@ -84,6 +91,7 @@ class SafeLineSearch {
   Position pos_;
   Deadline deadline_;
   std::uint64_t nodeLimit_;
+  LoonyValuer* exact_;
   std::uint64_t nodes_ = 0;
   bool stopped_ = false;
   std::vector<Entry> table_;
@@ -92,8 +100,8 @@ class SafeLineSearch {
 }  // namespace
 
 SafeLinesResult SolveSafeLines(const Position& position, Deadline deadline,
-                               std::uint64_t nodeLimit) {
-  SafeLineSearch search(position, deadline, nodeLimit);
+                               std::uint64_t nodeLimit, LoonyValuer* exact) {
+  SafeLineSearch search(position, deadline, nodeLimit, exact);
   SafeLinesResult r;
   int line = -1;
   const int v = search.Negamax(-kInfinity, kInfinity, &line);

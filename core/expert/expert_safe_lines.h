@@ -20,9 +20,13 @@ struct SafeLinesResult {
   std::uint64_t nodes = 0;
 };
 
+class LoonyValuer;
+
 // Best play of the safe lines of `position` (no box on offer), within
-// `nodeLimit` positions and `deadline`.
+// `nodeLimit` positions and `deadline`. Where no safe line is left the
+// position is valued by `exact` when given (expert_loony_exact.h), else by
+// Search::Estimate.
 SafeLinesResult SolveSafeLines(const Position& position, Deadline deadline,
-                               std::uint64_t nodeLimit);
+                               std::uint64_t nodeLimit, LoonyValuer* exact = nullptr);
 
 }  // namespace sq::expert
