@@ -7,8 +7,11 @@
 // as the thread's CPU time.
 //
 //   expert_match [games=1000] [seed=1] [usual|sparring] [playouts=8000] [level=0]
+//                [minutes=0]
 //
-// The level is the sparring partner's strength (long_chain_player.h).
+// The level is the sparring partner's strength (long_chain_player.h). With
+// minutes, no game is begun after that much wall-clock time, and the
+// figures are of the games played by then.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -236,6 +239,12 @@ int main(int argc, char** argv) {
   opponent.sparring = argc > 3 && std::string(argv[3]) == "sparring";
   if (argc > 4) opponent.player.playouts = std::atoi(argv[4]);
   if (argc > 5) opponent.player.level = std::atoi(argv[5]);
+  const double minutes = argc > 6 ? std::atof(argv[6]) : 0;
+  const auto start = std::chrono::steady_clock::now();
+  auto outOfTime = [&] {
+    return minutes > 0 &&
+           std::chrono::steady_clock::now() - start > std::chrono::duration<double>(minutes * 60);
+  };
   std::printf("opponent: %s\n", opponent.sparring
                                       ? ("sparring partner, level " +
                                          std::to_string(opponent.player.level) + ", " +
@@ -247,10 +256,10 @@ int main(int argc, char** argv) {
   int wins = 0, played = 0;
   long margin = 0;
   int worstMargin = sq::kCells;
-  while (played < games) {
+  while (played < games && !outOfTime()) {
     const sq::BoardBytes opening = Opening(rng);
     for (bool expertFirst : {true, false}) {
-      if (played == games) break;
+      if (played == games) break;  // an opening's second game is played even out of time
       const std::uint64_t gameSeed = rng();
       const Outcome o = Play(opening, expertFirst, gameSeed, opponent, times);
       const int m = o.expertBoxes - (sq::kCells - o.expertBoxes);

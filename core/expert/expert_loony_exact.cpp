@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kTableSize = std::size_t{1} << 18;
 constexpr int kInfinity = 1000;
+enum : std::uint8_t { kExact = 1, kLower = 2, kUpper = 3 };
 
 bool CanTake(const Position& p) {
   for (int box = 0; box < kCells; ++box)
@@ -68,6 +69,33 @@ Corridor WalkCorridor(const Position& p, int start, std::array<bool, kCells>& se
   return c;
 }
 
+// Whether `line` (between two boxes with two undrawn sides each) lies on a
+// loop with no meeting box.
+bool IsLoopLine(const Position& p, int line) {
+  std::array<bool, kCells> seen{};
+  return WalkCorridor(p, kLineEnds[line].a, seen).loop;
+}
+
+// Takes every box on offer after `opened` was drawn, following each chain
+// through boxes that are left with one undrawn side; the lines go onto
+// `drawn`. Returns the boxes taken.
+int TakeAll(Position& p, int opened, std::vector<int>& drawn) {
+  int stack[2 * kCells + 2];
+  int n = 0, taken = 0;
+  stack[n++] = kLineEnds[opened].a;
+  stack[n++] = kLineEnds[opened].b;
+  while (n > 0) {
+    const int box = stack[--n];
+    if (box < 0 || p.Degree(box) != 1) continue;
+    int open[4];
+    p.OpenLines(box, open);
+    taken += p.Draw(open[0]);
+    drawn.push_back(open[0]);
+    stack[n++] = Position::Across(open[0], box);
+  }
+  return taken;
+}
+
 }  // namespace
 
 LoonyValuer::LoonyValuer() : table_(kTableSize) {}
@@ -97,60 +125,120 @@ std::vector<int> LoonyValuer::Openings(const Position& p) const {
   return lines;
 }
 
-int LoonyValuer::Solve(Position& p) {
+int LoonyValuer::Solve(Position& p, int alpha, int beta) {
   if (p.LinesLeft() == 0) return 0;
   if ((++nodes_ & 1023) == 0 && deadline_.Passed()) stopped_ = true;
   if (stopped_) return 0;
   const std::uint64_t key = p.Hash() | 1;
   Entry& slot = table_[p.Hash() & (kTableSize - 1)];
-  if (slot.key == key) return slot.value;
-
-  std::vector<int> lines;
-  if (CanTake(p)) {
-    lines = CandidateLines(p);
-  } else {
-    bool meeting = false;
-    for (int box = 0; box < kCells && !meeting; ++box) meeting = p.Degree(box) >= 3;
-    if (!meeting) {
-      // Only loops are left (with the frame drawn a chain ends where chains
-      // meet): the opener's value of separate loops.
-      std::array<bool, kCells> seen{};
-      std::vector<Component> loops;
-      for (int box = 0; box < kCells; ++box)
-        if (p.Degree(box) == 2 && !seen[box])
-          loops.push_back({true, WalkCorridor(p, box, seen).length});
-      const int v = OpenerValue(std::move(loops), kExactComponents);
-      slot = {key, static_cast<std::int16_t>(v)};
-      return v;
-    }
-    lines = Openings(p);
-    if (lines.empty()) lines = CandidateLines(p);  // safe lines after all
+  if (slot.key == key) {
+    if (slot.bound == kExact) return slot.value;
+    if (slot.bound == kLower) alpha = std::max(alpha, int(slot.value));
+    if (slot.bound == kUpper) beta = std::min(beta, int(slot.value));
+    if (alpha >= beta) return slot.value;
   }
+  const int alphaIn = alpha;
   int best = -kInfinity;
-  for (int line : lines) {
-    const int taken = p.Draw(line);
-    const int v = taken > 0 ? taken + Solve(p) : -Solve(p);
-    p.Undraw(line);
-    best = std::max(best, v);
+  if (CanTake(p)) {
+    for (int line : CandidateLines(p)) {
+      const int taken = p.Draw(line);
+      const int v = taken > 0 ? taken + Solve(p, alpha - taken, beta - taken) : -Solve(p, -beta, -alpha);
+      p.Undraw(line);
+      best = std::max(best, v);
+      alpha = std::max(alpha, v);
+      if (alpha >= beta) break;
+    }
+  } else {
+    best = SolveOpenings(p, alpha, beta, nullptr);
   }
   if (stopped_) return 0;
-  slot = {key, static_cast<std::int16_t>(best)};
+  // A slot keeps the newest entry; values and bounds hold for the position alone.
+  slot = {key, static_cast<std::int16_t>(best),
+          best <= alphaIn ? kUpper : best >= beta ? kLower : kExact};
+  return best;
+}
+
+int LoonyValuer::SolveOpenings(Position& p, int alpha, int beta, int* bestLine) {
+  bool meeting = false;
+  for (int box = 0; box < kCells && !meeting; ++box) meeting = p.Degree(box) >= 3;
+  if (!meeting && !bestLine) {
+    // Only loops are left (with the frame drawn a chain ends where chains
+    // meet): the opener's value of separate loops.
+    std::array<bool, kCells> seen{};
+    std::vector<Component> loops;
+    for (int box = 0; box < kCells; ++box)
+      if (p.Degree(box) == 2 && !seen[box]) loops.push_back({true, WalkCorridor(p, box, seen).length});
+    return OpenerValue(std::move(loops), kExactComponents);
+  }
+  std::vector<int> lines = Openings(p);
+  if (lines.empty()) {  // safe lines after all: every line, as a plain search
+    int best = -kInfinity;
+    for (int line : CandidateLines(p)) {
+      const int taken = p.Draw(line);
+      const int v = taken > 0 ? taken + Solve(p, alpha - taken, beta - taken) : -Solve(p, -beta, -alpha);
+      p.Undraw(line);
+      if (v > best && bestLine) *bestLine = line;
+      best = std::max(best, v);
+      alpha = std::max(alpha, v);
+      if (alpha >= beta) break;
+    }
+    return best;
+  }
+  int best = -kInfinity;
+  std::vector<int> drawn;
+  for (int line : lines) {
+    const bool loop = p.Degree(kLineEnds[line].a) == 2 && p.Degree(kLineEnds[line].b) == 2 &&
+                      IsLoopLine(p, line);
+    drawn.assign(1, line);
+    p.Draw(line);
+    const int taken = TakeAll(p, line, drawn);
+    // The taker keeps control by handing back the last two boxes (four of
+    // a loop) and opening nothing: the same board is left either way.
+    const int handout = loop ? 4 : 2;
+    const bool canKeep = taken > handout || (loop && taken == 4);
+    // What the rest must be worth to the taker (who must open it) for this
+    // opening to beat alpha: below -alpha - taken, and (keeping control)
+    // above taken - 2 * handout + alpha.
+    const int hi = -alpha - taken;
+    const int lo = canKeep ? taken - 2 * handout + alpha : -kInfinity;
+    int v = alpha;  // no better than alpha unless the rest says otherwise
+    if (lo < hi) {
+      const int rest = Solve(p, lo, hi);
+      if (rest > lo && rest < hi) {
+        const int taker = canKeep ? std::max(taken + rest, taken - 2 * handout - rest) : taken + rest;
+        v = -taker;
+      }
+    }
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) p.Undraw(*it);
+    if (stopped_) return 0;
+    if (v > best) {
+      best = v;
+      if (bestLine) *bestLine = line;
+    }
+    alpha = std::max(alpha, v);
+    if (alpha >= beta) break;
+  }
   return best;
 }
 
 int LoonyValuer::Value(const Position& position) {
   Position p = position;
-  return Solve(p);
+  return Solve(p, -kInfinity, kInfinity);
 }
 
 int LoonyValuer::BestLine(const Position& position) {
   Position p = position;
   if (p.LinesLeft() == 0) return -1;
-  const std::vector<int> lines = CanTake(p) ? CandidateLines(p) : Openings(p);
+  if (!CanTake(p)) {
+    int line = -1;
+    SolveOpenings(p, -kInfinity, kInfinity, &line);
+    return line;
+  }
+  const std::vector<int> lines = CandidateLines(p);
   int best = -kInfinity, bestLine = lines.front();
   for (int line : lines) {
     const int taken = p.Draw(line);
-    const int v = taken > 0 ? taken + Solve(p) : -Solve(p);
+    const int v = taken > 0 ? taken + Solve(p, -kInfinity, kInfinity) : -Solve(p, -kInfinity, kInfinity);
     p.Undraw(line);
     if (v > best) {
       best = v;

@@ -5,7 +5,10 @@
 // the corridor; the other takes it all or keeps control by leaving its last
 // boxes, whichever pays more; a meeting box left with two corridors joins
 // them into one, and one left with a single corridor is taken with it.
-// Every choice is followed on the board itself, each position once.
+// Every choice is followed on the board itself: an opening, then all that
+// it gives taken, and the rest valued once for both of the taker's choices
+// (taking all leaves the same board as keeping control), within alpha-beta
+// bounds, each position's value or bound kept in a table.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +44,11 @@ class LoonyValuer {
   struct Entry {
     std::uint64_t key = 0;  // the position's hash, made odd; 0 for an empty slot
     std::int16_t value = 0;
+    std::uint8_t bound = 0;  // kExact, kLower or kUpper
   };
-  int Solve(Position& p);
+  int Solve(Position& p, int alpha, int beta);
+  // Where nothing is on offer: the opener's best corridor.
+  int SolveOpenings(Position& p, int alpha, int beta, int* bestLine);
   // The lines that open each corridor or loop once (corridors alike in
   // length and ends only once), when nothing is on offer.
   std::vector<int> Openings(const Position& p) const;
