@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_safe_lines.h"
 #include "core/expert/expert_search.h"
 #include "core/expert/expert_tree.h"
@@ -28,6 +29,13 @@ constexpr int kFullThoughtSafeLines = 60;
 constexpr int kSolveSafeLines = 21;
 constexpr std::uint64_t kSolveSafeNodes = 2'000'000;
 
+// One valuer per thread: its values depend on the position alone, so what
+// it keeps from earlier moves only saves time.
+LoonyValuer& Valuer() {
+  thread_local LoonyValuer valuer;
+  return valuer;
+}
+
 bool GivesBoxes(const Position& position, int line) {
   const LineEnds e = kLineEnds[line];
   return position.Degree(e.a) < 3 || position.Degree(e.b) < 3;
@@ -52,19 +60,26 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
       canTake || safe == 0
           ? moves.front()
           : moves[std::uniform_int_distribution<std::size_t>(0, safe - 1)(random)];
-  if (position.LinesLeft() > kSolveLines && safe > kSearchSafeLines) {
-    if (canTake) return fallback;  // while the chains are still open, take
-    std::uint64_t nodesLeft = budget.nodes;
-    if (safe <= kSolveSafeLines) {
-      // Half the budget: what is left still gives the tree its usual share.
-      const Deadline half = deadline.Never()
-                                ? deadline
-                                : Deadline::After(budget.time / 2, budget.cpu / 2);
+  std::uint64_t nodesLeft = budget.nodes;
+  if (position.LinesLeft() > kSolveLines && safe <= kSolveSafeLines) {
+    // Every order of the safe lines (none left: the loony endgame itself),
+    // each end valued exactly, with half the budget: what is left still
+    // gives the tree its usual share.
+    const Deadline half =
+        deadline.Never() ? deadline : Deadline::After(budget.time / 2, budget.cpu / 2);
+    Valuer().SetDeadline(half);
+    if (safe == 0) {
+      const int line = Valuer().BestLine(position);
+      if (!Valuer().Stopped()) return line;
+    } else {
       const SafeLinesResult r =
-          SolveSafeLines(position, half, std::min(nodesLeft, kSolveSafeNodes));
+          SolveFight(position, half, std::min(nodesLeft, kSolveSafeNodes), &Valuer());
       if (r.finished) return r.line;
       nodesLeft -= std::min(nodesLeft, r.nodes);
     }
+  }
+  if (position.LinesLeft() > kSolveLines && safe > kSearchSafeLines) {
+    if (canTake) return fallback;  // while the chains are still open, take
     Deadline early = deadline;
     if (safe > kFullThoughtSafeLines && !deadline.Never())
       early = Deadline::After(budget.time, budget.cpu * kFullThoughtSafeLines / safe);
@@ -73,7 +88,6 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
 
   // The first of equally good lines wins, so a shuffle breaks ties.
   std::shuffle(moves.begin(), moves.end(), random);
-  std::uint64_t nodesLeft = budget.nodes;
   if (position.LinesLeft() <= kSolveLines) {
     Search exact(position, deadline, std::min(kSolveNodes, nodesLeft));
     const Search::Result r = exact.Root(moves, position.LinesLeft() + 1);

@@ -113,4 +113,50 @@ SafeLinesResult SolveSafeLines(const Position& position, Deadline deadline,
   return r;
 }
 
+namespace {
+
+// Value for the player to move; `line` gets the line that gives it.
+int FightValue(Position& p, Deadline deadline, std::uint64_t& nodesLeft, LoonyValuer* exact,
+               bool& stopped, int* line) {
+  Search probe(p, Search::kNoDeadline);
+  if (!probe.CanTake()) {
+    const SafeLinesResult r = SolveSafeLines(p, deadline, nodesLeft, exact);
+    nodesLeft -= std::min(nodesLeft, r.nodes);
+    if (!r.finished) stopped = true;
+    if (line) *line = r.line;
+    return r.value;
+  }
+  int best = -kInfinity;
+  for (int l : probe.Moves()) {
+    const int taken = p.Draw(l);
+    const int v = taken > 0 ? taken + FightValue(p, deadline, nodesLeft, exact, stopped, nullptr)
+                            : -FightValue(p, deadline, nodesLeft, exact, stopped, nullptr);
+    p.Undraw(l);
+    if (stopped) return 0;
+    if (v > best) {
+      best = v;
+      if (line) *line = l;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+SafeLinesResult SolveFight(const Position& position, Deadline deadline, std::uint64_t nodeLimit,
+                           LoonyValuer* exact) {
+  Position p = position;
+  std::uint64_t nodesLeft = nodeLimit;
+  bool stopped = false;
+  SafeLinesResult r;
+  int line = -1;
+  const int v = FightValue(p, deadline, nodesLeft, exact, stopped, &line);
+  r.nodes = nodeLimit - nodesLeft;
+  if (stopped) return r;
+  r.line = line;
+  r.value = v;
+  r.finished = true;
+  return r;
+}
+
 }  // namespace sq::expert

@@ -29,4 +29,11 @@ class LoonyValuer;
 SafeLinesResult SolveSafeLines(const Position& position, Deadline deadline,
                                std::uint64_t nodeLimit, LoonyValuer* exact = nullptr);
 
+// The same where boxes may be on offer: the captures (take, or leave the
+// last boxes) are followed through the move list until none is on offer,
+// then the safe lines are searched as above. `line` is the first line to
+// draw. All within one `deadline` and `nodeLimit`.
+SafeLinesResult SolveFight(const Position& position, Deadline deadline,
+                           std::uint64_t nodeLimit, LoonyValuer* exact = nullptr);
+
 }  // namespace sq::expert

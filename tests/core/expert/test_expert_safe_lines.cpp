@@ -1,12 +1,14 @@
 // The fight over the last safe lines: the expert's line must be worth as
 // much as the best line found by a plain minimax over every order of the
-// safe lines left, valued by the chains and loops they leave.
+// safe lines left, valued by the chains and loops they leave (exactly, by
+// the loony valuer that is checked against trying every line elsewhere).
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <unordered_map>
 
+#include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_player.h"
 #include "core/expert/expert_safe_lines.h"
 #include "core/expert/expert_search.h"
@@ -17,8 +19,10 @@ namespace sq::test {
 namespace {
 
 // Minimax over the safe lines, remembered per position: no bounds, no
-// move order, nothing to go wrong but the game itself.
-int PlainValue(expert::Position& p, std::unordered_map<std::uint64_t, int>& memo) {
+// move order, nothing to go wrong but the game itself. Ends valued by
+// `exact`, or by Search::Estimate without it.
+int PlainValue(expert::Position& p, std::unordered_map<std::uint64_t, int>& memo,
+               expert::LoonyValuer* exact = nullptr) {
   if (auto it = memo.find(p.Hash()); it != memo.end()) return it->second;
   int best = -1000;
   bool any = false;
@@ -26,10 +30,10 @@ int PlainValue(expert::Position& p, std::unordered_map<std::uint64_t, int>& memo
     if (p.Drawn(line) || GivesBoxes(p, line)) continue;
     any = true;
     p.Draw(line);
-    best = std::max(best, -PlainValue(p, memo));
+    best = std::max(best, -PlainValue(p, memo, exact));
     p.Undraw(line);
   }
-  if (!any) best = expert::Search(p, expert::Search::kNoDeadline).Estimate();
+  if (!any) best = exact ? exact->Value(p) : expert::Search(p, expert::Search::kNoDeadline).Estimate();
   memo.emplace(p.Hash(), best);
   return best;
 }
@@ -41,8 +45,8 @@ int SafeLines(const expert::Position& p) {
 }
 
 // Middle-game positions of random games with five to fourteen safe lines
-// left: the solver's value is the plain minimax's, and the line the expert
-// draws keeps that value.
+// left: the solver's value is the plain minimax's, with estimated ends and
+// with exact ones, and the line the expert draws keeps the exact value.
 TEST(ExpertSafeLines, TheLineDrawnIsBestOverEveryOrderOfTheSafeLines) {
   int checked = 0;
   for (std::uint32_t seed = 1; seed <= 30; ++seed) {
@@ -51,14 +55,19 @@ TEST(ExpertSafeLines, TheLineDrawnIsBestOverEveryOrderOfTheSafeLines) {
       const int safe = SafeLines(p);
       if (safe < 5 || safe > 14 || CanTake(p) || p.LinesLeft() <= 18) continue;
       SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(safe) + " safe lines");
-      std::unordered_map<std::uint64_t, int> memo;
+      std::unordered_map<std::uint64_t, int> memo, exactMemo;
       expert::Position work = p;
-      const int best = PlainValue(work, memo);
-
       const expert::SafeLinesResult r =
           expert::SolveSafeLines(p, expert::Search::kNoDeadline, UINT64_MAX);
       ASSERT_TRUE(r.finished);
-      EXPECT_EQ(r.value, best);
+      EXPECT_EQ(r.value, PlainValue(work, memo));
+
+      expert::LoonyValuer valuer;
+      const int best = PlainValue(work, exactMemo, &valuer);
+      const expert::SafeLinesResult e =
+          expert::SolveSafeLines(p, expert::Search::kNoDeadline, UINT64_MAX, &valuer);
+      ASSERT_TRUE(e.finished);
+      EXPECT_EQ(e.value, best);
 
       std::mt19937_64 random(seed);
       const int line = expert::ChooseLine(
@@ -66,7 +75,7 @@ TEST(ExpertSafeLines, TheLineDrawnIsBestOverEveryOrderOfTheSafeLines) {
       ASSERT_GE(line, 0);
       ASSERT_FALSE(GivesBoxes(p, line)) << "a box given away while safe lines are left";
       work.Draw(line);
-      EXPECT_EQ(-PlainValue(work, memo), best) << "line " << line;
+      EXPECT_EQ(-PlainValue(work, exactMemo, &valuer), best) << "line " << line;
       ++checked;
     }
   }
