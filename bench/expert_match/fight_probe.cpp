@@ -4,8 +4,10 @@
 // lines left, the exact value of its line against the best (every order of
 // the safe lines, each end valued exactly), next to what the expert's own
 // search of the safe lines saw within its budget: whether it finished, in how
-// many positions, and the value it gave its line with its estimated ends.
-// A turn where the expert's line is worse than the best is a lost count.
+// many positions, and the value it gave its line (SolveFight with exact ends
+// and the half budget it gets in ChooseLine). Turns with 17 to 24 safe lines
+// show only the expert's own search. A turn where the expert's line is worse
+// than the best is a lost count.
 //
 //   fight_probe [games=10] [seed=1]
 #include <chrono>
@@ -39,6 +41,13 @@ sq::expert::LoonyValuer& Valuer() {
   return valuer;
 }
 
+// The expert's own (kept apart, so that the exact solves above do not fill
+// its table).
+sq::expert::LoonyValuer& OwnValuer() {
+  static sq::expert::LoonyValuer valuer;
+  return valuer;
+}
+
 // Exact value of the safe lines' fight for the player to move.
 std::optional<int> ExactFight(const Position& p) {
   Valuer().SetDeadline(Search::kNoDeadline);
@@ -54,17 +63,24 @@ struct Counts {
 
 void Probe(const Position& p, int line, Counts& c, int game) {
   const int safe = Search(p, Search::kNoDeadline).SafeLineCount();
-  const auto best = ExactFight(p);
-  if (!best) return;
-  ++c.turns;
   // The expert's own search of the safe lines, with the share of the budget
   // it gives it (half of 800 ms wall and 500 ms processor, 2 million positions).
   const auto t0 = std::chrono::steady_clock::now();
-  const auto own = sq::expert::SolveSafeLines(
-      p, Deadline::After(std::chrono::milliseconds(400), std::chrono::milliseconds(250)),
-      2'000'000);
+  const Deadline half =
+      Deadline::After(std::chrono::milliseconds(400), std::chrono::milliseconds(250));
+  OwnValuer().SetDeadline(half);
+  const auto own = sq::expert::SolveFight(p, half, 2'000'000, &OwnValuer());
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  if (safe > 16) {
+    std::printf("game %d, %d lines, %d safe: own search %s (%llu positions, %.0f ms)\n", game,
+                p.LinesLeft(), safe, own.finished ? "finished" : "unfinished",
+                static_cast<unsigned long long>(own.nodes), ms);
+    return;
+  }
+  const auto best = ExactFight(p);
+  if (!best) return;
+  ++c.turns;
   c.finished += own.finished;
   std::optional<int> chosen;
   if (Safe(p, line)) {
@@ -115,7 +131,7 @@ int main(int argc, char** argv) {
         line = sq::expert::ChooseLine(p, random);
         const Search probe(p, Search::kNoDeadline);
         const int safe = probe.SafeLineCount();
-        if (!probe.CanTake() && safe >= 1 && safe <= 16 && p.LinesLeft() > 18)
+        if (!probe.CanTake() && safe >= 1 && safe <= 24 && p.LinesLeft() > 18)
           Probe(p, line, c, g);
       } else {
         line = partner.Choose(p, random);

@@ -131,14 +131,16 @@ int LoonyValuer::Solve(Position& p, int alpha, int beta) {
   if (stopped_) return 0;
   const std::uint64_t key = p.Hash() | 1;
   Entry& slot = table_[p.Hash() & (kTableSize - 1)];
+  int hint = -1;
   if (slot.key == key) {
+    hint = slot.line == 255 ? -1 : slot.line;
     if (slot.bound == kExact) return slot.value;
     if (slot.bound == kLower) alpha = std::max(alpha, int(slot.value));
     if (slot.bound == kUpper) beta = std::min(beta, int(slot.value));
     if (alpha >= beta) return slot.value;
   }
   const int alphaIn = alpha;
-  int best = -kInfinity;
+  int best = -kInfinity, bestLine = -1;
   if (CanTake(p)) {
     for (int line : CandidateLines(p)) {
       const int taken = p.Draw(line);
@@ -149,19 +151,23 @@ int LoonyValuer::Solve(Position& p, int alpha, int beta) {
       if (alpha >= beta) break;
     }
   } else {
-    best = SolveOpenings(p, alpha, beta, nullptr);
+    hintLine_ = hint;
+    best = SolveOpenings(p, alpha, beta, &bestLine);
   }
   if (stopped_) return 0;
   // A slot keeps the newest entry; values and bounds hold for the position alone.
   slot = {key, static_cast<std::int16_t>(best),
-          best <= alphaIn ? kUpper : best >= beta ? kLower : kExact};
+          best <= alphaIn ? kUpper : best >= beta ? kLower : kExact,
+          static_cast<std::uint8_t>(bestLine < 0 ? 255 : bestLine)};
   return best;
 }
 
-int LoonyValuer::SolveOpenings(Position& p, int alpha, int beta, int* bestLine) {
+int LoonyValuer::SolveOpenings(Position& p, int alpha, int beta, int* bestLine, bool root) {
+  const int hint = hintLine_;
+  hintLine_ = -1;
   bool meeting = false;
   for (int box = 0; box < kCells && !meeting; ++box) meeting = p.Degree(box) >= 3;
-  if (!meeting && !bestLine) {
+  if (!meeting && !root) {
     // Only loops are left (with the frame drawn a chain ends where chains
     // meet): the opener's value of separate loops.
     std::array<bool, kCells> seen{};
@@ -171,6 +177,9 @@ int LoonyValuer::SolveOpenings(Position& p, int alpha, int beta, int* bestLine) 
     return OpenerValue(std::move(loops), kExactComponents);
   }
   std::vector<int> lines = Openings(p);
+  if (hint >= 0)
+    if (auto at = std::find(lines.begin(), lines.end(), hint); at != lines.end())
+      std::rotate(lines.begin(), at, at + 1);
   if (lines.empty()) {  // safe lines after all: every line, as a plain search
     int best = -kInfinity;
     for (int line : CandidateLines(p)) {
@@ -221,9 +230,11 @@ int LoonyValuer::SolveOpenings(Position& p, int alpha, int beta, int* bestLine) 
   return best;
 }
 
-int LoonyValuer::Value(const Position& position) {
+int LoonyValuer::Value(const Position& position) { return Value(position, -kInfinity, kInfinity); }
+
+int LoonyValuer::Value(const Position& position, int alpha, int beta) {
   Position p = position;
-  return Solve(p, -kInfinity, kInfinity);
+  return Solve(p, alpha, beta);
 }
 
 int LoonyValuer::BestLine(const Position& position) {
@@ -231,7 +242,7 @@ int LoonyValuer::BestLine(const Position& position) {
   if (p.LinesLeft() == 0) return -1;
   if (!CanTake(p)) {
     int line = -1;
-    SolveOpenings(p, -kInfinity, kInfinity, &line);
+    SolveOpenings(p, -kInfinity, kInfinity, &line, true);
     return line;
   }
   const std::vector<int> lines = CandidateLines(p);

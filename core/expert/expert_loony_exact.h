@@ -26,6 +26,9 @@ class LoonyValuer {
   // Net boxes still to come for the player to move in `position`, where no
   // safe line is left (boxes may be on offer). Exact under best play.
   int Value(const Position& position);
+  // The same within (alpha, beta): a value at or below alpha is only an
+  // upper bound, one at or above beta only a lower bound.
+  int Value(const Position& position, int alpha, int beta);
   // A line that gets Value (-1 when every line is drawn).
   int BestLine(const Position& position);
 
@@ -45,10 +48,12 @@ class LoonyValuer {
     std::uint64_t key = 0;  // the position's hash, made odd; 0 for an empty slot
     std::int16_t value = 0;
     std::uint8_t bound = 0;  // kExact, kLower or kUpper
+    std::uint8_t line = 255;  // the best opening found, tried first next time
   };
   int Solve(Position& p, int alpha, int beta);
   // Where nothing is on offer: the opener's best corridor.
-  int SolveOpenings(Position& p, int alpha, int beta, int* bestLine);
+  // `root`: a line is wanted even where only loops are left.
+  int SolveOpenings(Position& p, int alpha, int beta, int* bestLine, bool root = false);
   // The lines that open each corridor or loop once (corridors alike in
   // length and ends only once), when nothing is on offer.
   std::vector<int> Openings(const Position& p) const;
@@ -57,6 +62,7 @@ class LoonyValuer {
   std::uint64_t nodes_ = 0;
   Deadline deadline_;
   bool stopped_ = false;
+  int hintLine_ = -1;  // from Solve to SolveOpenings: the stored best opening
 };
 
 }  // namespace sq::expert

@@ -54,7 +54,7 @@ class SafeLineSearch {
     for (int line = 0; line < kLines; ++line)
       if (Safe(pos_, line)) lines[n++] = line;
     if (n == 0 && exact_) {
-      const int v = exact_->Value(pos_);
+      const int v = exact_->Value(pos_, alpha, beta);
       if (exact_->Stopped()) stopped_ = true;
       return v;
     }
