@@ -69,13 +69,16 @@ void Probe(const Position& p, int line, Counts& c, int game) {
   const Deadline half =
       Deadline::After(std::chrono::milliseconds(400), std::chrono::milliseconds(250));
   OwnValuer().SetDeadline(half);
+  OwnValuer().SetLimitPerValue(300);  // as ChooseLine does
   const auto own = sq::expert::SolveFight(p, half, 2'000'000, &OwnValuer());
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   if (safe > 16) {
-    std::printf("game %d, %d lines, %d safe: own search %s (%llu positions, %.0f ms)\n", game,
-                p.LinesLeft(), safe, own.finished ? "finished" : "unfinished",
-                static_cast<unsigned long long>(own.nodes), ms);
+    std::printf("game %d, %d lines, %d safe: own search %s (%llu positions, %llu ends "
+                "estimated, %.0f ms)\n",
+                game, p.LinesLeft(), safe, own.finished ? "finished" : "unfinished",
+                static_cast<unsigned long long>(own.nodes),
+                static_cast<unsigned long long>(own.estimatedEnds), ms);
     return;
   }
   const auto best = ExactFight(p);
@@ -96,11 +99,12 @@ void Probe(const Position& p, int line, Counts& c, int game) {
     else ++c.lostUnfinished;
   }
   std::printf("game %d, %d lines, %d safe: best %+d, expert's line %s%s; own search %s "
-              "(%llu positions, %.0f ms), its value %+d%s\n",
+              "(%llu positions, %llu ends estimated, %.0f ms), its value %+d%s\n",
               game, p.LinesLeft(), safe, *best,
               chosen ? (*chosen > 0 ? "+" : "") : "", chosen ? std::to_string(*chosen).c_str() : "not a safe line",
               own.finished ? "finished" : "unfinished", static_cast<unsigned long long>(own.nodes),
-              ms, own.value, lost ? "  <- lost count" : "");
+              static_cast<unsigned long long>(own.estimatedEnds), ms, own.value,
+              lost ? "  <- lost count" : "");
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ std::vector<int> LoonyValuer::Openings(const Position& p) const {
 int LoonyValuer::Solve(Position& p, int alpha, int beta) {
   if (p.LinesLeft() == 0) return 0;
   if ((++nodes_ & 1023) == 0 && deadline_.Passed()) stopped_ = true;
-  if (stopped_) return 0;
+  if (limitPerValue_ > 0 && nodes_ - valueStart_ > limitPerValue_) gaveUp_ = true;
+  if (stopped_ || gaveUp_) return 0;
   const std::uint64_t key = p.Hash() | 1;
   Entry& slot = table_[p.Hash() & (kTableSize - 1)];
   int hint = -1;
@@ -154,7 +155,7 @@ int LoonyValuer::Solve(Position& p, int alpha, int beta) {
     hintLine_ = hint;
     best = SolveOpenings(p, alpha, beta, &bestLine);
   }
-  if (stopped_) return 0;
+  if (stopped_ || gaveUp_) return 0;
   // A slot keeps the newest entry; values and bounds hold for the position alone.
   slot = {key, static_cast<std::int16_t>(best),
           best <= alphaIn ? kUpper : best >= beta ? kLower : kExact,
@@ -219,7 +220,7 @@ int LoonyValuer::SolveOpenings(Position& p, int alpha, int beta, int* bestLine, 
       }
     }
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) p.Undraw(*it);
-    if (stopped_) return 0;
+    if (stopped_ || gaveUp_) return 0;
     if (v > best) {
       best = v;
       if (bestLine) *bestLine = line;
@@ -233,11 +234,15 @@ int LoonyValuer::SolveOpenings(Position& p, int alpha, int beta, int* bestLine, 
 int LoonyValuer::Value(const Position& position) { return Value(position, -kInfinity, kInfinity); }
 
 int LoonyValuer::Value(const Position& position, int alpha, int beta) {
+  valueStart_ = nodes_;
+  gaveUp_ = false;
   Position p = position;
   return Solve(p, alpha, beta);
 }
 
 int LoonyValuer::BestLine(const Position& position) {
+  valueStart_ = nodes_;
+  gaveUp_ = false;
   Position p = position;
   if (p.LinesLeft() == 0) return -1;
   if (!CanTake(p)) {

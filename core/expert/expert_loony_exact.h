@@ -40,6 +40,13 @@ class LoonyValuer {
   }
   bool Stopped() const { return stopped_; }
 
+  // A value that needs more than `positions` positions of its own is given
+  // up (Value returns 0 and GaveUp() says so until the next Value); 0: no
+  // limit. For searches that value many ends and would rather estimate the
+  // few costly ones than not finish.
+  void SetLimitPerValue(std::uint64_t positions) { limitPerValue_ = positions; }
+  bool GaveUp() const { return gaveUp_; }
+
   // Positions visited since the valuer was made.
   std::uint64_t Nodes() const { return nodes_; }
 
@@ -62,7 +69,10 @@ class LoonyValuer {
   std::uint64_t nodes_ = 0;
   Deadline deadline_;
   bool stopped_ = false;
-  int hintLine_ = -1;  // from Solve to SolveOpenings: the stored best opening
+  int hintLine_ = -1;
+  std::uint64_t limitPerValue_ = 0;
+  std::uint64_t valueStart_ = 0;
+  bool gaveUp_ = false;  // from Solve to SolveOpenings: the stored best opening
 };
 
 }  // namespace sq::expert

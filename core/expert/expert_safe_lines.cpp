@@ -56,7 +56,9 @@ class SafeLineSearch {
     if (n == 0 && exact_) {
       const int v = exact_->Value(pos_, alpha, beta);
       if (exact_->Stopped()) stopped_ = true;
-      return v;
+      if (!exact_->GaveUp()) return v;
+      ++estimated_;
+      return Search(pos_, Search::kNoDeadline).Estimate();
     }
     if (n == 0) return Search(pos_, Search::kNoDeadline).Estimate();
     if (hint >= 0)
@@ -86,6 +88,7 @@ class SafeLineSearch {
 
   bool Stopped() const { return stopped_; }
   std::uint64_t Nodes() const { return nodes_; }
+  std::uint64_t Estimated() const { return estimated_; }
 
  private:
   Position pos_;
@@ -93,6 +96,7 @@ class SafeLineSearch {
   std::uint64_t nodeLimit_;
   LoonyValuer* exact_;
   std::uint64_t nodes_ = 0;
+  std::uint64_t estimated_ = 0;  // ends the valuer gave up on
   bool stopped_ = false;
   std::vector<Entry> table_;
 };
@@ -106,6 +110,7 @@ SafeLinesResult SolveSafeLines(const Position& position, Deadline deadline,
   int line = -1;
   const int v = search.Negamax(-kInfinity, kInfinity, &line);
   r.nodes = search.Nodes();
+  r.estimatedEnds = search.Estimated();
   if (search.Stopped()) return r;
   r.line = line;
   r.value = v;
@@ -117,11 +122,12 @@ namespace {
 
 // Value for the player to move; `line` gets the line that gives it.
 int FightValue(Position& p, Deadline deadline, std::uint64_t& nodesLeft, LoonyValuer* exact,
-               bool& stopped, int* line) {
+               bool& stopped, std::uint64_t& estimated, int* line) {
   Search probe(p, Search::kNoDeadline);
   if (!probe.CanTake()) {
     const SafeLinesResult r = SolveSafeLines(p, deadline, nodesLeft, exact);
     nodesLeft -= std::min(nodesLeft, r.nodes);
+    estimated += r.estimatedEnds;
     if (!r.finished) stopped = true;
     if (line) *line = r.line;
     return r.value;
@@ -129,8 +135,8 @@ int FightValue(Position& p, Deadline deadline, std::uint64_t& nodesLeft, LoonyVa
   int best = -kInfinity;
   for (int l : probe.Moves()) {
     const int taken = p.Draw(l);
-    const int v = taken > 0 ? taken + FightValue(p, deadline, nodesLeft, exact, stopped, nullptr)
-                            : -FightValue(p, deadline, nodesLeft, exact, stopped, nullptr);
+    const int v = taken > 0 ? taken + FightValue(p, deadline, nodesLeft, exact, stopped, estimated, nullptr)
+                            : -FightValue(p, deadline, nodesLeft, exact, stopped, estimated, nullptr);
     p.Undraw(l);
     if (stopped) return 0;
     if (v > best) {
@@ -148,10 +154,12 @@ SafeLinesResult SolveFight(const Position& position, Deadline deadline, std::uin
   Position p = position;
   std::uint64_t nodesLeft = nodeLimit;
   bool stopped = false;
+  std::uint64_t estimated = 0;
   SafeLinesResult r;
   int line = -1;
-  const int v = FightValue(p, deadline, nodesLeft, exact, stopped, &line);
+  const int v = FightValue(p, deadline, nodesLeft, exact, stopped, estimated, &line);
   r.nodes = nodeLimit - nodesLeft;
+  r.estimatedEnds = estimated;
   if (stopped) return r;
   r.line = line;
   r.value = v;

@@ -18,6 +18,7 @@ struct SafeLinesResult {
   int value = 0;     // net boxes to come for the player to move
   bool finished = false;  // false: the deadline or the node limit came first
   std::uint64_t nodes = 0;
+  std::uint64_t estimatedEnds = 0;  // ends the exact valuer gave up on (its limit per value)
 };
 
 class LoonyValuer;
