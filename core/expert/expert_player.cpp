@@ -84,9 +84,9 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
           : moves[std::uniform_int_distribution<std::size_t>(0, safe - 1)(random)];
   std::uint64_t nodesLeft = budget.nodes;
   if (position.LinesLeft() > kSolveLines && safe == 0) {
-    // The loony endgame itself, valued exactly, with half the budget.
-    Valuer().SetDeadline(
-        deadline.Never() ? deadline : Deadline::After(budget.time / 2, budget.cpu / 2));
+    // The loony endgame itself, valued exactly, with the whole budget: the
+    // search below only estimates, which is what loses such endgames.
+    Valuer().SetDeadline(deadline);
     Valuer().SetLimitPerValue(0);
     const int line = Valuer().BestLine(position);
     if (!Valuer().Stopped()) return line;
