@@ -82,6 +82,53 @@ TEST(ExpertSafeLines, TheLineDrawnIsBestOverEveryOrderOfTheSafeLines) {
   EXPECT_GT(checked, 20) << "too few positions reached";
 }
 
+// The same fight with boxes on offer: every capture choice (take, or leave
+// the last boxes) followed, then the safe lines; the value is the plain
+// minimax's and the first line one that keeps it.
+int PlainFight(expert::Position& p, std::unordered_map<std::uint64_t, int>& memo,
+               expert::LoonyValuer& exact) {
+  if (!CanTake(p)) return PlainValue(p, memo, &exact);
+  int best = -1000;
+  for (int line : expert::CandidateLines(p)) {
+    const int taken = p.Draw(line);
+    const int v = taken > 0 ? taken + PlainFight(p, memo, exact) : -PlainFight(p, memo, exact);
+    p.Undraw(line);
+    best = std::max(best, v);
+  }
+  return best;
+}
+
+TEST(ExpertSafeLines, TheFightWithBoxesOnOfferIsBest) {
+  int checked = 0;
+  for (std::uint32_t seed = 1; seed <= 60 && checked < 25; ++seed) {
+    // A board of the fight over the last safe lines, on which a player has
+    // just given boxes away (drawn a side of a box with two undrawn sides).
+    expert::Position p = PositionOf(BoardsOfARandomGame(seed, {96 - seed % 8}).front());
+    if (CanTake(p) || SafeLines(p) < 3) continue;
+    for (int line = 0; line < expert::kLines; ++line)
+      if (!p.Drawn(line) && GivesBoxes(p, line)) {
+        p.Draw(line);
+        break;
+      }
+    const int safe = SafeLines(p);
+    if (!CanTake(p) || safe < 1 || safe > 12) continue;
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(safe) + " safe lines");
+    expert::LoonyValuer valuer;
+    std::unordered_map<std::uint64_t, int> memo;
+    expert::Position work = p;
+    const int best = PlainFight(work, memo, valuer);
+    const expert::SafeLinesResult r =
+        expert::SolveFight(p, expert::Search::kNoDeadline, UINT64_MAX, &valuer);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.value, best);
+    const int taken = work.Draw(r.line);
+    EXPECT_EQ(taken > 0 ? taken + PlainFight(work, memo, valuer) : -PlainFight(work, memo, valuer),
+              best);
+    ++checked;
+  }
+  EXPECT_GE(checked, 25) << "too few boards with a box on offer and few safe lines";
+}
+
 // With the frame drawn, every chain ends in boxes where chains meet; taking
 // one takes a side from them and joins the chains around them. The value of
 // such a network, nothing safe left to draw, must be the value found by
