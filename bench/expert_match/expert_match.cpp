@@ -6,7 +6,12 @@
 // (one ExpertIgra call: the search and the drawing), as wall-clock time and
 // as the thread's CPU time.
 //
-//   expert_match [games=1000] [seed=1] [usual|sparring] [playouts=8000]
+//   expert_match [games=1000] [seed=1] [usual|sparring] [playouts=8000] [level=0]
+//                [minutes=0]
+//
+// The level is the sparring partner's strength (long_chain_player.h). With
+// minutes, no game is begun after that much wall-clock time, and the
+// figures are of the games played by then.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -20,6 +25,7 @@
 
 #include "bench/core/null_game_view.h"
 #include "bench/expert_match/long_chain_player.h"
+#include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_player.h"
 #include "core/expert/expert_position.h"
 #include "core/expert/expert_safe_lines.h"
@@ -38,7 +44,7 @@ double CpuMs() {
 }
 
 struct Times {
-  std::vector<double> wall, cpu, opponentCpu;
+  std::vector<double> wall, cpu, opponentCpu, opponentWall;
 };
 
 int Taken(const sq::BoardBytes& b, sq::Byte mark) {
@@ -135,9 +141,9 @@ bool CanTake(const sq::expert::Position& p) {
 }
 
 // The final margin for the expert at `turn` by best play of what is left:
-// exact in a small endgame, else by best play of the safe lines valued by the
-// chains and loops they leave; nothing when the solver gives up or neither
-// applies (a capture on offer in the middle game).
+// exact in a small endgame, else by best play of the safe lines, each end
+// valued exactly as a loony endgame; nothing when the solver gives up or
+// neither applies (a capture on offer in the middle game).
 std::optional<int> BestMargin(const Turn& turn) {
   const auto p = sq::expert::Position::FromBoard(turn.board);
   const int held = turn.expertBoxes - turn.opponentBoxes;
@@ -147,8 +153,10 @@ std::optional<int> BestMargin(const Turn& turn) {
     if (!r.finished || !r.exact) return std::nullopt;
     return held + r.value;
   }
-  if (CanTake(*p) || SafeLines(*p) == 0) return std::nullopt;
-  const auto r = sq::expert::SolveSafeLines(*p, sq::expert::Search::kNoDeadline, kSolveNodes);
+  if (CanTake(*p)) return std::nullopt;
+  static sq::expert::LoonyValuer valuer;
+  valuer.SetDeadline(sq::expert::Search::kNoDeadline);
+  const auto r = sq::expert::SolveSafeLines(*p, sq::expert::Search::kNoDeadline, kSolveNodes, &valuer);
   if (!r.finished) return std::nullopt;
   return held + r.value;
 }
@@ -156,15 +164,26 @@ std::optional<int> BestMargin(const Turn& turn) {
 // How a lost game went from the fight over the last safe lines on: the
 // expected final margin at each of the expert's turns, as "lines/safe
 // lines:margin" ("?" where it was not worked out).
+// Ends with where it turned: the expert's last turn at which the margin was
+// still worked out as a win or a draw, and the first after it.
 std::string HowLost(const std::vector<Turn>& turns) {
-  std::string out;
+  std::string out, turned = "lost at every turn worked out";
+  bool wasWon = false;
+  std::string last;
   for (const Turn& t : turns) {
     const auto p = sq::expert::Position::FromBoard(t.board);
     const std::optional<int> m = BestMargin(t);
-    out += " " + std::to_string(p->LinesLeft()) + "/" + std::to_string(SafeLines(*p)) + ":" +
-           (m ? (*m > 0 ? "+" : "") + std::to_string(*m) : std::string("?"));
+    const std::string here = std::to_string(p->LinesLeft()) + "/" + std::to_string(SafeLines(*p));
+    out += " " + here + ":" + (m ? (*m > 0 ? "+" : "") + std::to_string(*m) : std::string("?"));
+    if (m && *m >= 0) {
+      wasWon = true;
+      last = here;
+    } else if (m && wasWon) {
+      turned = "turned between " + last + " and " + here;
+      wasWon = false;
+    }
   }
-  return out;
+  return out + "; " + turned;
 }
 
 Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed,
@@ -197,9 +216,12 @@ Outcome Play(const sq::BoardBytes& opening, bool expertFirst, std::uint64_t seed
   if (expertFirst) expertTurn();
   while (Taken(game.Board, sq::kHumanMark) + Taken(game.Board, sq::kOpponentMark) < sq::kCells) {
     const double c0 = CpuMs();
+    const auto w0 = std::chrono::steady_clock::now();
     const auto line = opponent.sparring ? SparringLine(game.Board, opponent.player, random)
                                         : UsualLine(game.Board, rng);
     times.opponentCpu.push_back(CpuMs() - c0);
+    times.opponentWall.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
     if (line.side == 0) break;
     game.SetSostojbaNaPole(line.x, line.y, line.side, 1);
     if (game.HumanAgain == 0) expertTurn();
@@ -216,8 +238,17 @@ int main(int argc, char** argv) {
   Opponent opponent;
   opponent.sparring = argc > 3 && std::string(argv[3]) == "sparring";
   if (argc > 4) opponent.player.playouts = std::atoi(argv[4]);
+  if (argc > 5) opponent.player.level = std::atoi(argv[5]);
+  const double minutes = argc > 6 ? std::atof(argv[6]) : 0;
+  const auto start = std::chrono::steady_clock::now();
+  auto outOfTime = [&] {
+    return minutes > 0 &&
+           std::chrono::steady_clock::now() - start > std::chrono::duration<double>(minutes * 60);
+  };
   std::printf("opponent: %s\n", opponent.sparring
-                                      ? ("sparring partner, " + std::to_string(opponent.player.playouts) +
+                                      ? ("sparring partner, level " +
+                                         std::to_string(opponent.player.level) + ", " +
+                                         std::to_string(opponent.player.playouts) +
                                          " playouts a move").c_str()
                                       : "the usual computer");
   std::mt19937 rng(seed);
@@ -225,10 +256,10 @@ int main(int argc, char** argv) {
   int wins = 0, played = 0;
   long margin = 0;
   int worstMargin = sq::kCells;
-  while (played < games) {
+  while (played < games && !outOfTime()) {
     const sq::BoardBytes opening = Opening(rng);
     for (bool expertFirst : {true, false}) {
-      if (played == games) break;
+      if (played == games) break;  // an opening's second game is played even out of time
       const std::uint64_t gameSeed = rng();
       const Outcome o = Play(opening, expertFirst, gameSeed, opponent, times);
       const int m = o.expertBoxes - (sq::kCells - o.expertBoxes);
@@ -269,7 +300,8 @@ int main(int argc, char** argv) {
               wallLimitMs, cpuLimitMs, wallEnded, times.wall.size());
   for (auto [name, v] : {std::pair{"expert line, wall", &times.wall},
                          std::pair{"expert line, cpu", &times.cpu},
-                         std::pair{"opponent line, cpu", &times.opponentCpu}}) {
+                         std::pair{"opponent line, cpu", &times.opponentCpu},
+                         std::pair{"opponent line, wall", &times.opponentWall}}) {
     std::sort(v->begin(), v->end());
     std::printf(
         "%s time over %zu lines: median %.3f ms, 99th percentile %.3f ms, worst %.3f "

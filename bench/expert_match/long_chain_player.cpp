@@ -24,6 +24,7 @@ bool Safe(const Position& p, int line) {
 }  // namespace
 
 int LongChainPlayer::Choose(const Position& position, std::mt19937_64& random) const {
+  if (level > 0) return CountingChoice(position, random, level, playouts);
   Search probe(position, Search::kNoDeadline);
   std::vector<int> moves = probe.Moves();
   if (moves.empty()) return -1;

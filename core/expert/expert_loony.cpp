@@ -59,7 +59,7 @@ int Estimated(const std::vector<Component>& components) {
 
 }  // namespace
 
-int OpenerValue(std::vector<Component> components) {
+int OpenerValue(std::vector<Component> components, std::size_t exactUpTo) {
   // Sub-problems of the exact value: one per sub-multiset.
   std::size_t subsets = 1;
   {
@@ -69,17 +69,17 @@ int OpenerValue(std::vector<Component> components) {
     for (std::size_t i = 0; i < codes.size();) {
       std::size_t j = i;
       while (j < codes.size() && codes[j] == codes[i]) ++j;
-      subsets *= j - i + 1;
+      subsets = subsets > exactUpTo ? subsets : subsets * (j - i + 1);
       i = j;
     }
   }
-  if (subsets > 512) return Estimated(components);
+  if (subsets > exactUpTo) return Estimated(components);
 
   Key key;
   for (const Component& c : components)
     key.push_back(static_cast<char>(std::min(c.length, 120) * 2 + (c.loop ? 1 : 0)));
   std::sort(key.begin(), key.end());
-  static std::unordered_map<Key, int> memo;
+  thread_local std::unordered_map<Key, int> memo;
   if (memo.size() > 20000) memo.clear();  // kept small: clearing costs time too
   return Solve(key, memo);
 }

@@ -4,6 +4,8 @@
 // of a chain (the last four of a loop) to the opener.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace sq::expert {
@@ -14,9 +16,11 @@ struct Component {
 };
 
 // Net boxes for the player who must open, under best play by both sides; an
-// estimate when the components are too many to weigh every order.
+// estimate when weighing every order would visit more than `exactUpTo`
+// sub-problems (kExactComponents: always exact).
 // A chain of one or two boxes is simply given (two as the hard-hearted
 // handout, which leaves no choice); loops have at least four boxes.
-int OpenerValue(std::vector<Component> components);
+inline constexpr std::size_t kExactComponents = SIZE_MAX;
+int OpenerValue(std::vector<Component> components, std::size_t exactUpTo = 512);
 
 }  // namespace sq::expert

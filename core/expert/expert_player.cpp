@@ -1,7 +1,11 @@
 #include "core/expert/expert_player.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <mutex>
 
+#include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_safe_lines.h"
 #include "core/expert/expert_search.h"
 #include "core/expert/expert_tree.h"
@@ -21,12 +25,38 @@ constexpr int kSearchSafeLines = 4;
 // While more safe lines than this are left the chains are still far from
 // settled: the tree gets a proportionally smaller share of the budget.
 constexpr int kFullThoughtSafeLines = 60;
-// With this many safe lines or fewer, every order of them is first weighed
-// to the end (expert_safe_lines.h) with half the budget: 20 safe lines need
-// a few hundred thousand positions (about 0.1 s), each further one about
-// doubles that.
+// With this many safe lines or fewer, every order of them is weighed to the
+// end (expert_safe_lines.h) on a second thread beside the tree: 20 safe
+// lines need a few hundred thousand positions (about 0.2 to 0.4 s with exact
+// ends), each further one about doubles that.
 constexpr int kSolveSafeLines = 21;
 constexpr std::uint64_t kSolveSafeNodes = 2'000'000;
+// When the search of the safe lines with every end exact does not finish in
+// its first part of the time, an end whose exact value needs more positions
+// than this is estimated (Search::Estimate): a few networks of many meeting
+// boxes would otherwise keep the search from finishing at all.
+constexpr std::uint64_t kPositionsPerEnd = 300;
+
+// One valuer per thread: its values depend on the position alone, so what
+// it keeps from earlier moves only saves time.
+LoonyValuer& Valuer() {
+  thread_local LoonyValuer valuer;
+  return valuer;
+}
+
+// The valuer of the second thread (below), one search at a time.
+struct HelperValuer {
+  std::mutex busy;
+  LoonyValuer valuer;
+};
+HelperValuer& Helper() {
+  static HelperValuer helper;
+  return helper;
+}
+
+// Most searches of the fight finish in a few milliseconds; only then is
+// the tree started beside the one that goes on.
+constexpr auto kQuickFight = std::chrono::milliseconds(20);
 
 bool GivesBoxes(const Position& position, int line) {
   const LineEnds e = kLineEnds[line];
@@ -52,19 +82,53 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
       canTake || safe == 0
           ? moves.front()
           : moves[std::uniform_int_distribution<std::size_t>(0, safe - 1)(random)];
+  std::uint64_t nodesLeft = budget.nodes;
+  if (position.LinesLeft() > kSolveLines && safe == 0) {
+    // The loony endgame itself, valued exactly, with the whole budget: the
+    // search below only estimates, which is what loses such endgames.
+    Valuer().SetDeadline(deadline);
+    Valuer().SetLimitPerValue(0);
+    const int line = Valuer().BestLine(position);
+    if (!Valuer().Stopped()) return line;
+  }
+  if (position.LinesLeft() > kSolveLines && safe > 0 && safe <= kSolveSafeLines) {
+    // Every order of the safe lines (and of the captures on offer), each end
+    // valued exactly, on a second thread with a budget of its own, while this
+    // one grows the tree as usual: the window's thread is idle meanwhile, so
+    // both cores think. A finished search decides.
+    std::atomic<bool> solved{false};
+    const std::uint64_t fightNodes = std::min(nodesLeft, kSolveSafeNodes);
+    const bool never = deadline.Never();
+    auto fight = std::async(std::launch::async, [&position, &budget, &solved, fightNodes, never] {
+      const Deadline own = never ? Deadline{} : Deadline::After(budget.time, budget.cpu);
+      std::lock_guard<std::mutex> lock(Helper().busy);
+      LoonyValuer& valuer = Helper().valuer;
+      // Every end exact first, with 40 % of the time; then, if that did not
+      // finish, costly ends estimated (what the first pass valued is kept).
+      const Deadline exactPart =
+          never ? own : Deadline::After(budget.time * 2 / 5, budget.cpu * 2 / 5);
+      valuer.SetDeadline(exactPart);
+      valuer.SetLimitPerValue(0);
+      SafeLinesResult r = SolveFight(position, exactPart, fightNodes, &valuer);
+      if (!r.finished && !never) {
+        valuer.SetDeadline(own);
+        valuer.SetLimitPerValue(kPositionsPerEnd);
+        r = SolveFight(position, own, fightNodes, &valuer);
+      }
+      solved = r.finished;
+      return r;
+    });
+    int treeLine = -1;
+    if (fight.wait_for(kQuickFight) != std::future_status::ready && !canTake &&
+        safe > kSearchSafeLines)
+      treeLine = BestSafeLineByTree(position, random, deadline, nodesLeft, &solved);
+    const SafeLinesResult r = fight.get();
+    if (r.finished) return r.line;
+    if (treeLine >= 0) return treeLine;
+    if (canTake && safe > kSearchSafeLines) return fallback;
+  }
   if (position.LinesLeft() > kSolveLines && safe > kSearchSafeLines) {
     if (canTake) return fallback;  // while the chains are still open, take
-    std::uint64_t nodesLeft = budget.nodes;
-    if (safe <= kSolveSafeLines) {
-      // Half the budget: what is left still gives the tree its usual share.
-      const Deadline half = deadline.Never()
-                                ? deadline
-                                : Deadline::After(budget.time / 2, budget.cpu / 2);
-      const SafeLinesResult r =
-          SolveSafeLines(position, half, std::min(nodesLeft, kSolveSafeNodes));
-      if (r.finished) return r.line;
-      nodesLeft -= std::min(nodesLeft, r.nodes);
-    }
     Deadline early = deadline;
     if (safe > kFullThoughtSafeLines && !deadline.Never())
       early = Deadline::After(budget.time, budget.cpu * kFullThoughtSafeLines / safe);
@@ -73,7 +137,6 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
 
   // The first of equally good lines wins, so a shuffle breaks ties.
   std::shuffle(moves.begin(), moves.end(), random);
-  std::uint64_t nodesLeft = budget.nodes;
   if (position.LinesLeft() <= kSolveLines) {
     Search exact(position, deadline, std::min(kSolveNodes, nodesLeft));
     const Search::Result r = exact.Root(moves, position.LinesLeft() + 1);

@@ -21,6 +21,17 @@ constexpr std::array<LineEnds, kLines> MakeLineEnds() {
   return ends;
 }
 
+constexpr std::array<std::array<std::uint8_t, 4>, kCells> MakeBoxLines() {
+  std::array<std::array<std::uint8_t, 4>, kCells> lines{};
+  for (int x = 0; x < kSize; ++x)
+    for (int y = 0; y < kSize; ++y)
+      lines[BoardIndex(x, y)] = {static_cast<std::uint8_t>(Vertical(x, y)),
+                                 static_cast<std::uint8_t>(Horizontal(x, y)),
+                                 static_cast<std::uint8_t>(Vertical(x + 1, y)),
+                                 static_cast<std::uint8_t>(Horizontal(x, y + 1))};
+  return lines;
+}
+
 // Fixed keys for hashing a set of drawn lines (splitmix64).
 constexpr std::array<std::uint64_t, kLines> MakeKeys() {
   std::array<std::uint64_t, kLines> keys{};
@@ -39,6 +50,8 @@ constexpr std::array<std::uint64_t, kLines> kKeys = MakeKeys();
 }  // namespace
 
 const std::array<LineEnds, kLines> kLineEnds = MakeLineEnds();
+
+const std::array<std::array<std::uint8_t, 4>, kCells> kBoxLines = MakeBoxLines();
 
 int LineOf(int x, int y, int side) {
   switch (side) {

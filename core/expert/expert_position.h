@@ -34,14 +34,15 @@ int SidesOfCode(Byte code);
 
 // The sides of a box that `drawn(line)` says are undrawn, up to four, into
 // `out`; returns how many.
+// The four sides of each box as lines, left, top, right, bottom: looked up
+// rather than worked out, since the searches ask for them at every step.
+extern const std::array<std::array<std::uint8_t, 4>, kCells> kBoxLines;
+
 template <typename DrawnFn>
 int OpenLinesOf(int box, DrawnFn drawn, int* out) {
-  const int x = box / kSize, y = box % kSize;
   int n = 0;
-  for (int side = SideLeft; side <= SideBottom; ++side) {
-    const int line = LineOf(x, y, side);
+  for (const int line : kBoxLines[box])
     if (!drawn(line)) out[n++] = line;
-  }
   return n;
 }
 

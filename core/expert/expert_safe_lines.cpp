@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_search.h"
 
 namespace sq::expert {
@@ -26,8 +27,9 @@ bool Safe(const Position& p, int line) {
 
 class SafeLineSearch {
  public:
-  SafeLineSearch(const Position& p, Deadline deadline, std::uint64_t nodeLimit)
-      : pos_(p), deadline_(deadline), nodeLimit_(nodeLimit), table_(kTableSize) {}
+  SafeLineSearch(const Position& p, Deadline deadline, std::uint64_t nodeLimit,
+                 LoonyValuer* exact)
+      : pos_(p), deadline_(deadline), nodeLimit_(nodeLimit), exact_(exact), table_(kTableSize) {}
 
   // Value for the player to move; `bestLine` gets the line that gives it.
   int Negamax(int alpha, int beta, int* bestLine) {
@@ -51,6 +53,13 @@ class SafeLineSearch {
     int n = 0;
     for (int line = 0; line < kLines; ++line)
       if (Safe(pos_, line)) lines[n++] = line;
+    if (n == 0 && exact_) {
+      const int v = exact_->Value(pos_, alpha, beta);
+      if (exact_->Stopped()) stopped_ = true;
+      if (!exact_->GaveUp()) return v;
+      ++estimated_;
+      return Search(pos_, Search::kNoDeadline).Estimate();
+    }
     if (n == 0) return Search(pos_, Search::kNoDeadline).Estimate();
     if (hint >= 0)
       if (int* at = std::find(lines, lines + n, hint); at != lines + n) std::swap(*at, lines[0]);
@@ -79,12 +88,15 @@ class SafeLineSearch {
 
   bool Stopped() const { return stopped_; }
   std::uint64_t Nodes() const { return nodes_; }
+  std::uint64_t Estimated() const { return estimated_; }
 
  private:
   Position pos_;
   Deadline deadline_;
   std::uint64_t nodeLimit_;
+  LoonyValuer* exact_;
   std::uint64_t nodes_ = 0;
+  std::uint64_t estimated_ = 0;  // ends the valuer gave up on
   bool stopped_ = false;
   std::vector<Entry> table_;
 };
@@ -92,13 +104,63 @@ class SafeLineSearch {
 }  // namespace
 
 SafeLinesResult SolveSafeLines(const Position& position, Deadline deadline,
-                               std::uint64_t nodeLimit) {
-  SafeLineSearch search(position, deadline, nodeLimit);
+                               std::uint64_t nodeLimit, LoonyValuer* exact) {
+  SafeLineSearch search(position, deadline, nodeLimit, exact);
   SafeLinesResult r;
   int line = -1;
   const int v = search.Negamax(-kInfinity, kInfinity, &line);
   r.nodes = search.Nodes();
+  r.estimatedEnds = search.Estimated();
   if (search.Stopped()) return r;
+  r.line = line;
+  r.value = v;
+  r.finished = true;
+  return r;
+}
+
+namespace {
+
+// Value for the player to move; `line` gets the line that gives it.
+int FightValue(Position& p, Deadline deadline, std::uint64_t& nodesLeft, LoonyValuer* exact,
+               bool& stopped, std::uint64_t& estimated, int* line) {
+  Search probe(p, Search::kNoDeadline);
+  if (!probe.CanTake()) {
+    const SafeLinesResult r = SolveSafeLines(p, deadline, nodesLeft, exact);
+    nodesLeft -= std::min(nodesLeft, r.nodes);
+    estimated += r.estimatedEnds;
+    if (!r.finished) stopped = true;
+    if (line) *line = r.line;
+    return r.value;
+  }
+  int best = -kInfinity;
+  for (int l : probe.Moves()) {
+    const int taken = p.Draw(l);
+    const int v = taken > 0 ? taken + FightValue(p, deadline, nodesLeft, exact, stopped, estimated, nullptr)
+                            : -FightValue(p, deadline, nodesLeft, exact, stopped, estimated, nullptr);
+    p.Undraw(l);
+    if (stopped) return 0;
+    if (v > best) {
+      best = v;
+      if (line) *line = l;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+SafeLinesResult SolveFight(const Position& position, Deadline deadline, std::uint64_t nodeLimit,
+                           LoonyValuer* exact) {
+  Position p = position;
+  std::uint64_t nodesLeft = nodeLimit;
+  bool stopped = false;
+  std::uint64_t estimated = 0;
+  SafeLinesResult r;
+  int line = -1;
+  const int v = FightValue(p, deadline, nodesLeft, exact, stopped, estimated, &line);
+  r.nodes = nodeLimit - nodesLeft;
+  r.estimatedEnds = estimated;
+  if (stopped) return r;
   r.line = line;
   r.value = v;
   r.finished = true;

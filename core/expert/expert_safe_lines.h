@@ -18,11 +18,23 @@ struct SafeLinesResult {
   int value = 0;     // net boxes to come for the player to move
   bool finished = false;  // false: the deadline or the node limit came first
   std::uint64_t nodes = 0;
+  std::uint64_t estimatedEnds = 0;  // ends the exact valuer gave up on (its limit per value)
 };
 
+class LoonyValuer;
+
 // Best play of the safe lines of `position` (no box on offer), within
-// `nodeLimit` positions and `deadline`.
+// `nodeLimit` positions and `deadline`. Where no safe line is left the
+// position is valued by `exact` when given (expert_loony_exact.h), else by
+// Search::Estimate.
 SafeLinesResult SolveSafeLines(const Position& position, Deadline deadline,
-                               std::uint64_t nodeLimit);
+                               std::uint64_t nodeLimit, LoonyValuer* exact = nullptr);
+
+// The same where boxes may be on offer: the captures (take, or leave the
+// last boxes) are followed through the move list until none is on offer,
+// then the safe lines are searched as above. `line` is the first line to
+// draw. All within one `deadline` and `nodeLimit`.
+SafeLinesResult SolveFight(const Position& position, Deadline deadline,
+                           std::uint64_t nodeLimit, LoonyValuer* exact = nullptr);
 
 }  // namespace sq::expert

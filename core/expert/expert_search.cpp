@@ -103,6 +103,45 @@ int TakeFrom(Position& p, int box) {
   return taken;
 }
 
+// A box on offer and the boxes that follow it when taken one after another:
+// up to a box where chains meet, or to the other end of what is left of an
+// opened loop or chain when that end is on offer too.
+struct OfferedRun {
+  int take = -1;     // the line that takes the box on offer
+  int decline = -1;  // the line that leaves the last boxes to the opponent, or -1
+};
+
+// The run from `box` (one undrawn side), marking its boxes in `seen`. Its
+// last boxes can be left when two are left before a meeting box (the line
+// between the second and the meeting box), or four with both ends on offer
+// (the line in their middle).
+OfferedRun RunFrom(const Position& p, int box, std::array<bool, kCells>& seen) {
+  int open[4];
+  p.OpenLines(box, open);
+  OfferedRun run;
+  run.take = open[0];
+  int lines[kCells];
+  int n = 0, boxes = 1, line = open[0];
+  seen[box] = true;
+  bool twoEnded = false;
+  while (true) {
+    lines[n++] = line;
+    const int next = Position::Across(line, box);
+    if (next < 0 || p.Degree(next) >= 3) break;
+    seen[next] = true;
+    ++boxes;
+    if (p.Degree(next) == 1) {
+      twoEnded = true;
+      break;
+    }
+    p.OpenLines(next, open);
+    line = open[0] == line ? open[1] : open[0];
+    box = next;
+  }
+  if ((!twoEnded && boxes == 2) || (twoEnded && boxes == 4)) run.decline = lines[1];
+  return run;
+}
+
 // Openings followed before the rest is valued as separate chains and loops.
 constexpr int kMaxOpenings = 64;
 
@@ -183,50 +222,37 @@ int Search::SafeLineCount() const {
   return n;
 }
 
-std::vector<int> Search::Moves() {
+std::vector<int> CandidateLines(const Position& pos) {
   std::vector<int> moves;
-  // A box to take.
-  int chosen = -1;
+  // Boxes to take, run by run. Taking a box keeps every choice open unless
+  // its run is at the point where the last boxes can be left; with several
+  // runs there, any of them may be the one left, after taking the others.
+  std::array<bool, kCells> seen{};
+  std::vector<OfferedRun> atChoice;
   for (int box = 0; box < kCells; ++box) {
-    if (pos_.Degree(box) != 1) continue;
-    int open[4];
-    pos_.OpenLines(box, open);
-    const int next = Position::Across(open[0], box);
-    // The box beside it does not go on into a chain: taking is best.
-    if (pos_.Degree(next) != 2) return {open[0]};
-    if (chosen < 0) chosen = box;
+    if (pos.Degree(box) != 1 || seen[box]) continue;
+    const OfferedRun run = RunFrom(pos, box, seen);
+    if (run.decline < 0) return {run.take};
+    atChoice.push_back(run);
   }
-  if (chosen >= 0) {
-    int open[4];
-    pos_.OpenLines(chosen, open);
-    const int take = open[0];
-    const int n = Position::Across(take, chosen);
-    pos_.OpenLines(n, open);
-    const int onward = open[0] == take ? open[1] : open[0];
-    const int m = Position::Across(onward, n);
-    bool decline = pos_.Degree(m) != 2;  // the last two of a chain
-    if (!decline) {
-      pos_.OpenLines(m, open);
-      const int beyond = Position::Across(open[0] == onward ? open[1] : open[0], m);
-      decline = pos_.Degree(beyond) == 1;  // the last four of an opened loop
-    }
-    if (decline) return {take, onward};
-    return {take};
+  if (!atChoice.empty()) {
+    for (const OfferedRun& run : atChoice) moves.push_back(run.take);
+    for (const OfferedRun& run : atChoice) moves.push_back(run.decline);
+    return moves;
   }
 
   // Nothing to take: safe lines first, then one opening per segment.
   for (int line = 0; line < kLines; ++line) {
-    if (pos_.Drawn(line)) continue;
+    if (pos.Drawn(line)) continue;
     const LineEnds e = kLineEnds[line];
-    if (pos_.Degree(e.a) >= 3 && pos_.Degree(e.b) >= 3) moves.push_back(line);
+    if (pos.Degree(e.a) >= 3 && pos.Degree(e.b) >= 3) moves.push_back(line);
   }
-  std::array<bool, kCells> seen{};
   std::vector<Segment> segments;
   std::array<std::int8_t, kCells> degree{};
-  for (int box = 0; box < kCells; ++box) degree[box] = static_cast<std::int8_t>(pos_.Degree(box));
+  for (int box = 0; box < kCells; ++box) degree[box] = static_cast<std::int8_t>(pos.Degree(box));
   for (int box = 0; box < kCells; ++box) {
     if (degree[box] != 2 || seen[box]) continue;
-    segments.push_back(Walk(box, degree.data(), [this](int l) { return pos_.Drawn(l); }, seen));
+    segments.push_back(Walk(box, degree.data(), [&pos](int l) { return pos.Drawn(l); }, seen));
   }
   std::stable_sort(segments.begin(), segments.end(),
                    [](const Segment& a, const Segment& b) { return a.length < b.length; });
@@ -236,6 +262,8 @@ std::vector<int> Search::Moves() {
   }
   return moves;
 }
+
+std::vector<int> Search::Moves() { return CandidateLines(pos_); }
 
 int Search::Estimate() const {
   Position p = pos_;

@@ -21,6 +21,14 @@ void ForgetStoredValues();
 // that it stays the opponent it was measured as).
 enum class Meetings { kFollowed, kLumped };
 
+// The lines worth trying in `position`. With a box to take whose taking
+// closes no choice, only that; otherwise, with every box on offer at the
+// last boxes of its chain or loop, taking at each of them and leaving the
+// last boxes of each. With nothing to take, every safe line and one opening of each
+// chain or loop (two for a chain of two: in its middle and at its end),
+// smallest first.
+std::vector<int> CandidateLines(const Position& position);
+
 class Search {
  public:
   // No deadline: the search always runs to its end.
@@ -31,11 +39,7 @@ class Search {
   Search(const Position& position, Deadline deadline,
          std::uint64_t nodeLimit = UINT64_MAX);
 
-  // The lines worth trying here. With a box to take, that is taking it, plus
-  // the line that declines the last boxes of its chain or loop when that
-  // choice exists; otherwise every safe line and one opening of each chain
-  // or loop (two for a chain of two: in its middle and at its end), smallest
-  // first.
+  // The lines worth trying here (CandidateLines).
   std::vector<int> Moves();
 
   struct Result {

@@ -56,7 +56,8 @@ int SelectChild(const std::vector<Node>& nodes, int at) {
 }  // namespace
 
 int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
-                       Deadline deadline, std::uint64_t iterations) {
+                       Deadline deadline, std::uint64_t iterations,
+                       const std::atomic<bool>* stop) {
   std::vector<Node> nodes;
   nodes.reserve(1 << 16);
   nodes.push_back(Node{});
@@ -65,7 +66,7 @@ int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
   const double scale = 1.0 / std::max(1, position.BoxesLeft());
   std::vector<int> path;
   for (std::uint64_t i = 0; i < std::max(iterations, atLeast); ++i) {
-    if (i >= atLeast && (i & 15) == 0 && deadline.Passed()) break;
+    if (i >= atLeast && (i & 15) == 0 && (deadline.Passed() || (stop && *stop))) break;
     Position p = position;
     path.assign(1, 0);
     int at = 0;

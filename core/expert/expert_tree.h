@@ -6,6 +6,7 @@
 // their chains and loops.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <random>
 
@@ -16,8 +17,9 @@ namespace sq::expert {
 
 // The safe line to draw (no box may be on offer, at least one safe line),
 // after `iterations` playouts or at `deadline`, whichever comes first (at
-// least one playout per safe line of the root).
+// least one playout per safe line of the root), or once `stop` turns true.
 int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
-                       Deadline deadline, std::uint64_t iterations);
+                       Deadline deadline, std::uint64_t iterations,
+                       const std::atomic<bool>* stop = nullptr);
 
 }  // namespace sq::expert

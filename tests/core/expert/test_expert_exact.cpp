@@ -173,5 +173,34 @@ TEST(ExpertExact, EstimatesNeverPassForExactValues) {
   EXPECT_EQ(checked, 40);
 }
 
+// Boards with a box on offer, and every line from them, the ones the expert
+// would not draw too: the coach prices each line by the value after it, so
+// the search must find the reply that punishes it, also where that reply
+// takes one chain or loop and leaves the last boxes of another.
+TEST(ExpertExact, EveryLineFromABoardWithABoxOnOffer) {
+  int boards = 0, lines = 0;
+  for (std::uint32_t seed = 1; seed <= 400 && boards < 60; ++seed) {
+    const std::size_t count = 14 + seed % 5;
+    const BoardBytes board = BoardsOfARandomGame(seed, {count}, true).front();
+    const expert::Position p = PositionOf(board);
+    if (!CanTake(p)) continue;
+    ++boards;
+    ExhaustiveValue reference(board);
+    for (std::size_t i = 0; i < reference.Lines().size(); ++i) {
+      const OpenLine& l = reference.Lines()[i];
+      expert::Position after = p;
+      const int taken = after.Draw(expert::LineOf(l.x, l.y, l.side));
+      expert::ForgetStoredValues();
+      const int rest = expert::Search(after, expert::Search::kNoDeadline).Solve();
+      EXPECT_EQ(taken > 0 ? taken + rest : -rest, reference.ValueOf(i))
+          << "seed " << seed << ", " << count << " lines: line (" << l.x << "," << l.y
+          << ") side " << l.side;
+      ++lines;
+    }
+  }
+  EXPECT_EQ(boards, 60);
+  EXPECT_GT(lines, 60 * 14);
+}
+
 }  // namespace
 }  // namespace sq::test

@@ -1,12 +1,14 @@
 // The fight over the last safe lines: the expert's line must be worth as
 // much as the best line found by a plain minimax over every order of the
-// safe lines left, valued by the chains and loops they leave.
+// safe lines left, valued by the chains and loops they leave (exactly, by
+// the loony valuer that is checked against trying every line elsewhere).
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <unordered_map>
 
+#include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_player.h"
 #include "core/expert/expert_safe_lines.h"
 #include "core/expert/expert_search.h"
@@ -17,8 +19,10 @@ namespace sq::test {
 namespace {
 
 // Minimax over the safe lines, remembered per position: no bounds, no
-// move order, nothing to go wrong but the game itself.
-int PlainValue(expert::Position& p, std::unordered_map<std::uint64_t, int>& memo) {
+// move order, nothing to go wrong but the game itself. Ends valued by
+// `exact`, or by Search::Estimate without it.
+int PlainValue(expert::Position& p, std::unordered_map<std::uint64_t, int>& memo,
+               expert::LoonyValuer* exact = nullptr) {
   if (auto it = memo.find(p.Hash()); it != memo.end()) return it->second;
   int best = -1000;
   bool any = false;
@@ -26,10 +30,10 @@ int PlainValue(expert::Position& p, std::unordered_map<std::uint64_t, int>& memo
     if (p.Drawn(line) || GivesBoxes(p, line)) continue;
     any = true;
     p.Draw(line);
-    best = std::max(best, -PlainValue(p, memo));
+    best = std::max(best, -PlainValue(p, memo, exact));
     p.Undraw(line);
   }
-  if (!any) best = expert::Search(p, expert::Search::kNoDeadline).Estimate();
+  if (!any) best = exact ? exact->Value(p) : expert::Search(p, expert::Search::kNoDeadline).Estimate();
   memo.emplace(p.Hash(), best);
   return best;
 }
@@ -41,8 +45,8 @@ int SafeLines(const expert::Position& p) {
 }
 
 // Middle-game positions of random games with five to fourteen safe lines
-// left: the solver's value is the plain minimax's, and the line the expert
-// draws keeps that value.
+// left: the solver's value is the plain minimax's, with estimated ends and
+// with exact ones, and the line the expert draws keeps the exact value.
 TEST(ExpertSafeLines, TheLineDrawnIsBestOverEveryOrderOfTheSafeLines) {
   int checked = 0;
   for (std::uint32_t seed = 1; seed <= 30; ++seed) {
@@ -51,14 +55,19 @@ TEST(ExpertSafeLines, TheLineDrawnIsBestOverEveryOrderOfTheSafeLines) {
       const int safe = SafeLines(p);
       if (safe < 5 || safe > 14 || CanTake(p) || p.LinesLeft() <= 18) continue;
       SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(safe) + " safe lines");
-      std::unordered_map<std::uint64_t, int> memo;
+      std::unordered_map<std::uint64_t, int> memo, exactMemo;
       expert::Position work = p;
-      const int best = PlainValue(work, memo);
-
       const expert::SafeLinesResult r =
           expert::SolveSafeLines(p, expert::Search::kNoDeadline, UINT64_MAX);
       ASSERT_TRUE(r.finished);
-      EXPECT_EQ(r.value, best);
+      EXPECT_EQ(r.value, PlainValue(work, memo));
+
+      expert::LoonyValuer valuer;
+      const int best = PlainValue(work, exactMemo, &valuer);
+      const expert::SafeLinesResult e =
+          expert::SolveSafeLines(p, expert::Search::kNoDeadline, UINT64_MAX, &valuer);
+      ASSERT_TRUE(e.finished);
+      EXPECT_EQ(e.value, best);
 
       std::mt19937_64 random(seed);
       const int line = expert::ChooseLine(
@@ -66,11 +75,58 @@ TEST(ExpertSafeLines, TheLineDrawnIsBestOverEveryOrderOfTheSafeLines) {
       ASSERT_GE(line, 0);
       ASSERT_FALSE(GivesBoxes(p, line)) << "a box given away while safe lines are left";
       work.Draw(line);
-      EXPECT_EQ(-PlainValue(work, memo), best) << "line " << line;
+      EXPECT_EQ(-PlainValue(work, exactMemo, &valuer), best) << "line " << line;
       ++checked;
     }
   }
   EXPECT_GT(checked, 20) << "too few positions reached";
+}
+
+// The same fight with boxes on offer: every capture choice (take, or leave
+// the last boxes) followed, then the safe lines; the value is the plain
+// minimax's and the first line one that keeps it.
+int PlainFight(expert::Position& p, std::unordered_map<std::uint64_t, int>& memo,
+               expert::LoonyValuer& exact) {
+  if (!CanTake(p)) return PlainValue(p, memo, &exact);
+  int best = -1000;
+  for (int line : expert::CandidateLines(p)) {
+    const int taken = p.Draw(line);
+    const int v = taken > 0 ? taken + PlainFight(p, memo, exact) : -PlainFight(p, memo, exact);
+    p.Undraw(line);
+    best = std::max(best, v);
+  }
+  return best;
+}
+
+TEST(ExpertSafeLines, TheFightWithBoxesOnOfferIsBest) {
+  int checked = 0;
+  for (std::uint32_t seed = 1; seed <= 60 && checked < 25; ++seed) {
+    // A board of the fight over the last safe lines, on which a player has
+    // just given boxes away (drawn a side of a box with two undrawn sides).
+    expert::Position p = PositionOf(BoardsOfARandomGame(seed, {96 - seed % 8}).front());
+    if (CanTake(p) || SafeLines(p) < 3) continue;
+    for (int line = 0; line < expert::kLines; ++line)
+      if (!p.Drawn(line) && GivesBoxes(p, line)) {
+        p.Draw(line);
+        break;
+      }
+    const int safe = SafeLines(p);
+    if (!CanTake(p) || safe < 1 || safe > 12) continue;
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(safe) + " safe lines");
+    expert::LoonyValuer valuer;
+    std::unordered_map<std::uint64_t, int> memo;
+    expert::Position work = p;
+    const int best = PlainFight(work, memo, valuer);
+    const expert::SafeLinesResult r =
+        expert::SolveFight(p, expert::Search::kNoDeadline, UINT64_MAX, &valuer);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.value, best);
+    const int taken = work.Draw(r.line);
+    EXPECT_EQ(taken > 0 ? taken + PlainFight(work, memo, valuer) : -PlainFight(work, memo, valuer),
+              best);
+    ++checked;
+  }
+  EXPECT_GE(checked, 25) << "too few boards with a box on offer and few safe lines";
 }
 
 // With the frame drawn, every chain ends in boxes where chains meet; taking
