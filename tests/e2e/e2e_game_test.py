@@ -2,7 +2,7 @@
 """End-to-end games with the real program: python3 e2e_game_test.py <build>/bin <case>...
 
 Cases: whole_game, save_load_undo, top_ten, options_restart, help_and_exit, keyboard_play,
-two_players, coach.
+two_players, coach, held_enter.
 """
 
 import os
@@ -325,6 +325,89 @@ def top_ten(world):
     check(lime > 30, "rank 1 is not shown in lime green")
     final = wait_until(p.board, 5, "the final board")
     check(count(final, HUMAN) + count(final, COMPUTER) == 81, "boxes left after the end")
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+
+
+def hold_key(p, window, key, seconds):
+    """Holds a key down through XTest: the X server repeats it (after about
+    0.6 s, some 25 times a second) as a release and a press each time."""
+    p.x("windowfocus", window.id)
+    p.x("keydown", key)
+    try:
+        time.sleep(seconds)
+    finally:
+        p.x("keyup", key)
+
+
+def stays_open(p, dialog, seconds, what):
+    """Fails when the dialog closes within `seconds`."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        p.check_running(what)
+        if all(w.id != dialog.id for w in p.windows()):
+            p.save_shot_of_screen("closed-by-a-held-key")
+            raise Failure(f"{what}: it closed under a held key")
+        time.sleep(0.05)
+
+
+def won_with_the_last_line(world, path, keyboard):
+    """The nearly won game from the file: the first line taken by a click,
+    the last one drawn by a click or (keyboard) left to the caller, the
+    arrow on it. Returns the program and, after a click, the announcement."""
+    p = Program(world, args=[path])
+    player = Player(p)
+    board = nearly_won_board()
+    wait_until(lambda: p.board() == board, 10, "the game from the command line")
+    after, dialog = player.move(board, line_of(6, 8, RIGHT))
+    check(dialog is None and after[index(6, 8)] == HUMAN, "the first line did not take its box")
+    if keyboard:
+        # The box cursor from the centre box to the last one; the arrow
+        # points left still (the first line was the left side of (7, 8)).
+        p.hover(p.main, 470, 20)
+        p.keys(p.main, "Left", *["Right"] * 4, *["Down"] * 4)
+        wait_until(lambda: framed_box(p.shot(p.main)) == (8, 8), 5, "the frame on the last box")
+        return p, None
+    after, dialog = player.move(after, line_of(8, 8, LEFT))
+    check(dialog is not None, "the last line did not end the game")
+    return p, dialog
+
+
+def held_enter(world):
+    """Enter held down answers one dialog only, through the X server's own
+    repeats: the result, not the top-ten table after it; and an Enter that
+    draws the last line and stays down answers not even the result."""
+    path = world.path("nearly won.sqg")
+    with open(path, "wb") as f:
+        f.write(board_to_record(nearly_won_board(), b"Holder"))
+
+    # Held on the announcement: it closes, the table that follows stays.
+    p, announce = won_with_the_last_line(world, path, keyboard=False)
+    p.settled_shot(announce, "the announcement to be painted")
+    hold_key(p, announce, "Return", 1.5)
+    table = p.wait_window(TOP10_SIZE, "the top-ten table after the held Enter")
+    stays_open(p, table, 1.0, "the top-ten table after the held Enter")
+    p.close_dialog(table)
+    p.wait_no_dialog("nothing more after the table")
+    p.stop()
+
+    # Held from the last line on: the announcement comes up under the held
+    # key, and its every repeat must pass it by.
+    p, _ = won_with_the_last_line(world, path, keyboard=True)
+    p.x("windowfocus", p.main.id)
+    p.x("keydown", "Return")
+    try:
+        announce = p.wait_window(QUESTION_SIZE, "the result after Enter on the last line")
+        p.x("windowfocus", announce.id)
+        time.sleep(3.0)
+    finally:
+        p.x("keyup", "Return")
+    stays_open(p, announce, 1.0, "the result announced while Enter was held")
+    p.close_dialog(announce)
+    table = p.wait_window(TOP10_SIZE, "the top-ten table after the result")
+    p.close_dialog(table)
+    p.wait_no_dialog("nothing more after the table")
     p.keys(p.main, "x")
     p.answer_question("exitgame", "Return")
     check(p.wait_exit() == 0, "the program did not end cleanly")
@@ -670,6 +753,7 @@ CASES = {
     "keyboard_play": keyboard_play,
     "two_players": two_players,
     "coach": coach,
+    "held_enter": held_enter,
 }
 
 if __name__ == "__main__":
