@@ -2,7 +2,7 @@
 """End-to-end games with the real program: python3 e2e_game_test.py <build>/bin <case>...
 
 Cases: whole_game, save_load_undo, top_ten, options_restart, help_and_exit, keyboard_play,
-two_players, coach, held_enter.
+two_players, coach, held_enter, typed_file_names.
 """
 
 import os
@@ -262,6 +262,46 @@ def save_load_undo(world):
     p.keys(p.main, "l")
     p.choose_file(saved)
     wait_until(lambda: p.board() == board, 5, "the loaded board")
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+
+
+def no_window_but_main(p, seconds, what):
+    """Fails when any other window of the program is mapped within `seconds`."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        p.check_running(what)
+        extra = p.dialogs()
+        if extra:
+            p.save_shot_of_screen("window-left-over")
+            raise Failure(f"{what}: {extra} on screen")
+        time.sleep(0.05)
+
+
+def typed_file_names(world):
+    """A name typed as it stands (no quotes) into Load and Save, one that the
+    folder holds, and Enter: the name list of the dialog's field goes with the
+    dialog, and the keys reach the main window again."""
+    p = Program(world)
+    scenario = os.path.join(world.app_dir, "scenario", "middle-game.sqg")
+    with open(scenario, "rb") as f:
+        loaded = record_to_board(f.read())
+    for key, name in (("l", "middle-game.sqg"), ("s", "opening.sqg")):
+        p.keys(p.main, key)
+        dialog = wait_for(lambda: next((w for w in p.dialogs() if w.width > 400), None),
+                          "the file dialog")
+        # At once, before the dialog has read its folder: the list of names
+        # comes when the read ends.
+        p.type_text(dialog, name)
+        p.x("key", "Return")
+        wait_for(lambda: all(w.id != dialog.id for w in p.windows()), f"the dialog to take {name}")
+        no_window_but_main(p, 2.0, f"after {name} and Enter")
+        p.wait_input_handled()
+        if key == "l":
+            wait_until(lambda: p.board() == loaded, 5, "the loaded game")
+    saved = saved_file(os.path.join(world.app_dir, "scenario", "opening.sqg"))
+    check(record_to_board(saved) == loaded, "the saved game is not the one on screen")
     p.keys(p.main, "x")
     p.answer_question("exitgame", "Return")
     check(p.wait_exit() == 0, "the program did not end cleanly")
@@ -754,6 +794,7 @@ CASES = {
     "two_players": two_players,
     "coach": coach,
     "held_enter": held_enter,
+    "typed_file_names": typed_file_names,
 }
 
 if __name__ == "__main__":
