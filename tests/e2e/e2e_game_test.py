@@ -2,7 +2,7 @@
 """End-to-end games with the real program: python3 e2e_game_test.py <build>/bin <case>...
 
 Cases: whole_game, save_load_undo, top_ten, options_restart, help_and_exit, keyboard_play,
-two_players, coach, held_enter, typed_file_names.
+two_players, coach, held_enter, typed_file_names, newgame_focus.
 """
 
 import os
@@ -302,6 +302,82 @@ def typed_file_names(world):
             wait_until(lambda: p.board() == loaded, 5, "the loaded game")
     saved = saved_file(os.path.join(world.app_dir, "scenario", "opening.sqg"))
     check(record_to_board(saved) == loaded, "the saved game is not the one on screen")
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+
+
+# The new-game dialog's controls that take the focus, as (left, top, width,
+# height) in the dialog; CheckBox1 grows about its place to hold its text.
+NEWGAME_CONTROLS = {
+    "name": (36, 42, 209, 31),
+    "computer": (16, 104, 128, 26),
+    "expert": (148, 104, 117, 26),
+    "network": (16, 132, 249, 26),
+    "friend": (16, 160, 249, 26),
+    "friend's name": (36, 224, 209, 31),
+    "role": None,  # checked by its row alone
+    "address": (36, 328, 209, 31),
+}
+ROLE_ROWS = (262, 292)
+FOCUS_COLOUR = (255, 255, 255)
+
+
+def focus_frame(shot):
+    """The bounding box (left, top, right, bottom) of the focus colour among
+    the dialog's controls, and how many pixels show it; None when none do."""
+    left, top, width, height = 8, 30, 265, 335  # the controls, not the border or the buttons
+    region = shot.region((left, top, width, height))
+    xs, ys = [], []
+    for i in range(0, len(region), 3):
+        if tuple(region[i:i + 3]) == FOCUS_COLOUR:
+            xs.append(left + (i // 3) % width)
+            ys.append(top + (i // 3) // width)
+    if not xs:
+        return None
+    return (min(xs), min(ys), max(xs), max(ys)), len(xs)
+
+
+def newgame_focus(world):
+    """Tab, Shift+Tab and the arrows through the new-game dialog: wherever
+    the focus goes, that control and no other is framed in the focus colour."""
+    p = Program(world)
+    p.keys(p.main, "n")
+    p.answer_question("newgame", "Return")
+    dialog = p.wait_window(NEWGAME_SIZE, "the new-game dialog")
+
+    def framed(name):
+        def probe():
+            found = focus_frame(p.shot(dialog))
+            if found is None:
+                return None
+            (left, top, right, bottom), count = found
+            if name == "role":
+                fits = ROLE_ROWS[0] <= top and bottom <= ROLE_ROWS[1] and right - left > 60
+            else:
+                x, y, w, h = NEWGAME_CONTROLS[name]
+                fits = all(abs(a - b) <= 2 for a, b in
+                           ((left, x), (top, y), (right, x + w - 1), (bottom, y + h - 1)))
+            # An outline all round, not a few stray pixels.
+            return fits and count >= (right - left + bottom - top) * 2 * 0.9
+        try:
+            wait_until(probe, 5, f"the focus frame on the {name} control")
+        except Failure:
+            p.save_shot_of_screen(f"focus-{name.replace(' ', '-')}")
+            found = focus_frame(p.shot(dialog))
+            raise Failure(f"the focus on the {name} control shows as {found}")
+
+    framed("name")  # the focus starts in the name field
+    steps = [
+        (["Tab"], "computer"), (["Tab"], "expert"), (["Tab"], "name"),
+        (["shift+Tab", "shift+Tab", "Down"], "network"),
+        (["Tab"], "role"), (["space", "shift+Tab"], "address"),
+        (["shift+Tab", "Down"], "friend"), (["Tab"], "friend's name"),
+    ]
+    for keys, name in steps:
+        p.keys(dialog, *keys)
+        framed(name)
+    p.close_dialog(dialog, "Escape")
     p.keys(p.main, "x")
     p.answer_question("exitgame", "Return")
     check(p.wait_exit() == 0, "the program did not end cleanly")
@@ -795,6 +871,7 @@ CASES = {
     "coach": coach,
     "held_enter": held_enter,
     "typed_file_names": typed_file_names,
+    "newgame_focus": newgame_focus,
 }
 
 if __name__ == "__main__":
