@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScreen>
@@ -222,6 +225,35 @@ TEST(ZoomKeys, AZoomTheScreenCannotHoldIsReducedToTheLargestThatFits) {
   }
   EXPECT_EQ(program->ZoomShown(), largest);
   EXPECT_EQ(program->size(), ScaledSize(largest));
+}
+
+// "v1.0" whole at every zoom step, in the family the system gives the
+// label and in each of its fall-backs that is installed: the wider ones
+// (DejaVu Sans) cut it to "v1.(" in a label of the original 34 pixels.
+TEST(VersionLabel, ShowsItsTextWholeAtEveryZoomInEveryFamily) {
+  Program program;
+  QLabel* label = program->Label1;
+  const double before = Zoom();
+  const QString resolved = label->font().family();
+  for (const QString& family : {resolved, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
+    if (!QFontDatabase::hasFamily(family)) continue;
+    QFont font = label->font();
+    font.setFamilies({family});
+    label->setFont(font);
+    for (int step : kZoomSteps) {
+      SetZoom(step / 100.0);
+      PlaceAgain(&program.form());
+      const QFontMetrics metrics(label->font());
+      const QRect room = label->contentsRect();
+      EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width())
+          << family.toStdString() << " at " << step << " %";
+      EXPECT_LE(metrics.height(), room.height()) << family.toStdString() << " at " << step << " %";
+      // Left of the coach's note, which begins at 300.
+      EXPECT_LE(LayoutRect(label).right(), 299) << family.toStdString() << " at " << step << " %";
+    }
+  }
+  SetZoom(before);
+  PlaceAgain(&program.form());
 }
 
 TEST(FittingZoom, TakesTheLargestStepUpToTheChoiceThatFits) {
