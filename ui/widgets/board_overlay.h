@@ -19,8 +19,11 @@ class BoardOverlay : public QWidget {
   // Flat colours, painted without smoothing, so a screenshot can tell them
   // from every box picture.
   static constexpr QRgb kLineColour = 0xffff30c8;   // hot pink
-  // The coach's line: the hint, or the better line after a costly one.
-  static constexpr QRgb kHintColour = 0xff30d8ff;  // sky blue
+  // The coach's line, the hint or the better line after a costly one: a
+  // wedge on either side pointing at it, deep blue edged in white, nothing
+  // like the drawn lines' cyan bars, and over the box cursor's frame.
+  static constexpr QRgb kHintColour = 0xff5050ff;      // deep blue
+  static constexpr QRgb kHintEdgeColour = 0xffffffff;  // white
   static constexpr QRgb kFrameColour = 0xffffa000;  // amber
   // The frame while the second of two players at this computer moves.
   static constexpr QRgb kSecondFrameColour = 0xff30f060;  // green
@@ -50,7 +53,8 @@ class BoardOverlay : public QWidget {
 
   // Where a line's mark lies, in this widget's coordinates.
   static QRect LineRect(const sq::BoardLine& line);
-  // Where the coach's mark of a line lies: a rail on either side of LineRect.
+  // Where the coach's mark of a line lies: a wedge on either side of
+  // LineRect, each in one of these rectangles.
   static std::array<QRect, 2> HintRails(const sq::BoardLine& line);
 
  protected:

@@ -71,11 +71,14 @@ void TForm1::BuildLayout() {
   imgSave = NewButton(this, 480, 140, 85, 85, "save", "Save a game for future playing.");
 
   Label1 = new QLabel(QStringLiteral("v1.0"), this);
-  sq::Place(Label1, 260, 21, 34, 20);
   sq::SetLayoutFont(Label1,
                     LabelFont({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
                                "Nimbus Sans", "DejaVu Sans", "sans-serif"}),
                     16);
+  // As wide as its text at every zoom (placed by position): the fall-back
+  // fonts are wider than the original's 34 pixels.
+  Label1->adjustSize();
+  sq::MoveTo(Label1, {260, 21});
   {
     QPalette palette = Label1->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
