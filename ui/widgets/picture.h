@@ -4,6 +4,7 @@
 // it is drawn from the sharpest art there is.
 #pragma once
 
+#include <QEvent>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -65,6 +66,10 @@ class Picture : public QWidget {
   bool switchedOn() const { return switchedOn_; }
   // A switch's state; readers are told when it changes.
   void setSwitchedOn(bool on);
+  // A reader's press or toggle comes as an event of this type, posted to
+  // the control and turned into its click there: it travels the way input
+  // does, so whatever holds input back holds it too.
+  static QEvent::Type ReaderPressEvent();
 
   int Tag = 0;
 
@@ -77,6 +82,7 @@ class Picture : public QWidget {
   void mouseMoved(Picture* sender);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
