@@ -18,6 +18,11 @@ constexpr int kFrameInset = 6;
 // whether it is drawn.
 constexpr int kWedgeDepth = 7;
 constexpr int kFrameWidth = 2;
+// The side a click would draw: dashes along the line, this thick (a drawn
+// line is kLineWidth), each kDash long with kGap between them.
+constexpr int kPreviewWidth = 4;
+constexpr int kDash = 4;
+constexpr int kGap = 2;
 
 // The arrow inside the frame, its point towards the side, as the mouse
 // cursor of the boxes shows it.
@@ -73,6 +78,22 @@ QPolygon Wedge(const QRect& rail, bool vertical, int towards) {
   const int base = towards > 0 ? rail.top() : rail.bottom();
   return QPolygon({QPoint(rail.center().x(), point), QPoint(rail.left(), base),
                    QPoint(rail.right(), base)});
+}
+
+// The dashes of the side a click would draw, in the rectangle of its line.
+void Dashes(QPainter& painter, const QRect& line, bool vertical) {
+  const int length = vertical ? line.height() : line.width();
+  const int across = (vertical ? line.width() : line.height()) - kPreviewWidth;
+  const int dashes = (length + kGap) / (kDash + kGap);
+  // Centred along the line, so both ends lie as far from the dots.
+  const int start = (length - (dashes * (kDash + kGap) - kGap)) / 2;
+  const QColor colour = QColor::fromRgba(BoardOverlay::kPreviewColour);
+  for (int i = 0; i < dashes; ++i) {
+    const int at = start + i * (kDash + kGap);
+    painter.fillRect(vertical ? QRect(line.left() + across / 2, line.top() + at, kPreviewWidth, kDash)
+                              : QRect(line.left() + at, line.top() + across / 2, kDash, kPreviewWidth),
+                     colour);
+  }
 }
 
 // A layout rectangle as painted at the zoom, a pixel more on each side for
@@ -135,6 +156,14 @@ void BoardOverlay::setFrame(std::optional<Frame> frame) {
   if (frame_) update(Shown(BoxRect(frame_->x, frame_->y)));
 }
 
+void BoardOverlay::setPreview(std::optional<sq::BoardLine> line) {
+  if (line == preview_) return;
+  // Only the side that goes and the one that comes are repainted.
+  if (preview_) update(Shown(LineRect(*preview_)));
+  preview_ = line;
+  if (preview_) update(Shown(LineRect(*preview_)));
+}
+
 void BoardOverlay::setFrameColour(QRgb colour) {
   if (colour == frameColour_) return;
   frameColour_ = colour;
@@ -150,6 +179,8 @@ void BoardOverlay::paintEvent(QPaintEvent* event) {
     const QRect mark = LineRect(line);
     if (event->region().intersects(Shown(mark))) painter.fillRect(mark, QColor(kLineColour));
   }
+  if (preview_ && event->region().intersects(Shown(LineRect(*preview_))))
+    Dashes(painter, LineRect(*preview_), preview_->side == sq::SideLeft || preview_->side == sq::SideRight);
   if (frame_ && event->region().intersects(Shown(BoxRect(frame_->x, frame_->y)))) {
     const QRect box = BoxRect(frame_->x, frame_->y);
     const QColor shade(kShadeColour);
