@@ -2,7 +2,7 @@
 """End-to-end games with the real program: python3 e2e_game_test.py <build>/bin <case>...
 
 Cases: whole_game, save_load_undo, top_ten, options_restart, help_and_exit, keyboard_play,
-two_players, coach.
+two_players, coach, held_enter, typed_file_names, newgame_focus.
 """
 
 import os
@@ -267,6 +267,122 @@ def save_load_undo(world):
     check(p.wait_exit() == 0, "the program did not end cleanly")
 
 
+def no_window_but_main(p, seconds, what):
+    """Fails when any other window of the program is mapped within `seconds`."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        p.check_running(what)
+        extra = p.dialogs()
+        if extra:
+            p.save_shot_of_screen("window-left-over")
+            raise Failure(f"{what}: {extra} on screen")
+        time.sleep(0.05)
+
+
+def typed_file_names(world):
+    """A name typed as it stands (no quotes) into Load and Save, one that the
+    folder holds, and Enter: the name list of the dialog's field goes with the
+    dialog, and the keys reach the main window again."""
+    p = Program(world)
+    scenario = os.path.join(world.app_dir, "scenario", "middle-game.sqg")
+    with open(scenario, "rb") as f:
+        loaded = record_to_board(f.read())
+    for key, name in (("l", "middle-game.sqg"), ("s", "opening.sqg")):
+        p.keys(p.main, key)
+        dialog = wait_for(lambda: next((w for w in p.dialogs() if w.width > 400), None),
+                          "the file dialog")
+        # At once, before the dialog has read its folder: the list of names
+        # comes when the read ends.
+        p.type_text(dialog, name)
+        p.x("key", "Return")
+        wait_for(lambda: all(w.id != dialog.id for w in p.windows()), f"the dialog to take {name}")
+        no_window_but_main(p, 2.0, f"after {name} and Enter")
+        p.wait_input_handled()
+        if key == "l":
+            wait_until(lambda: p.board() == loaded, 5, "the loaded game")
+    saved = saved_file(os.path.join(world.app_dir, "scenario", "opening.sqg"))
+    check(record_to_board(saved) == loaded, "the saved game is not the one on screen")
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+
+
+# The new-game dialog's controls that take the focus, as (left, top, width,
+# height) in the dialog; CheckBox1 grows about its place to hold its text.
+NEWGAME_CONTROLS = {
+    "name": (36, 42, 209, 31),
+    "computer": (16, 104, 128, 26),
+    "expert": (148, 104, 117, 26),
+    "network": (16, 132, 249, 26),
+    "friend": (16, 160, 249, 26),
+    "friend's name": (36, 224, 209, 31),
+    "role": None,  # checked by its row alone
+    "address": (36, 328, 209, 31),
+}
+ROLE_ROWS = (262, 292)
+FOCUS_COLOUR = (255, 255, 255)
+
+
+def focus_frame(shot):
+    """The bounding box (left, top, right, bottom) of the focus colour among
+    the dialog's controls, and how many pixels show it; None when none do."""
+    left, top, width, height = 8, 30, 265, 335  # the controls, not the border or the buttons
+    region = shot.region((left, top, width, height))
+    xs, ys = [], []
+    for i in range(0, len(region), 3):
+        if tuple(region[i:i + 3]) == FOCUS_COLOUR:
+            xs.append(left + (i // 3) % width)
+            ys.append(top + (i // 3) // width)
+    if not xs:
+        return None
+    return (min(xs), min(ys), max(xs), max(ys)), len(xs)
+
+
+def newgame_focus(world):
+    """Tab, Shift+Tab and the arrows through the new-game dialog: wherever
+    the focus goes, that control and no other is framed in the focus colour."""
+    p = Program(world)
+    p.keys(p.main, "n")
+    p.answer_question("newgame", "Return")
+    dialog = p.wait_window(NEWGAME_SIZE, "the new-game dialog")
+
+    def framed(name):
+        def probe():
+            found = focus_frame(p.shot(dialog))
+            if found is None:
+                return None
+            (left, top, right, bottom), count = found
+            if name == "role":
+                fits = ROLE_ROWS[0] <= top and bottom <= ROLE_ROWS[1] and right - left > 60
+            else:
+                x, y, w, h = NEWGAME_CONTROLS[name]
+                fits = all(abs(a - b) <= 2 for a, b in
+                           ((left, x), (top, y), (right, x + w - 1), (bottom, y + h - 1)))
+            # An outline all round, not a few stray pixels.
+            return fits and count >= (right - left + bottom - top) * 2 * 0.9
+        try:
+            wait_until(probe, 5, f"the focus frame on the {name} control")
+        except Failure:
+            p.save_shot_of_screen(f"focus-{name.replace(' ', '-')}")
+            found = focus_frame(p.shot(dialog))
+            raise Failure(f"the focus on the {name} control shows as {found}")
+
+    framed("name")  # the focus starts in the name field
+    steps = [
+        (["Tab"], "computer"), (["Tab"], "expert"), (["Tab"], "name"),
+        (["shift+Tab", "shift+Tab", "Down"], "network"),
+        (["Tab"], "role"), (["space", "shift+Tab"], "address"),
+        (["shift+Tab", "Down"], "friend"), (["Tab"], "friend's name"),
+    ]
+    for keys, name in steps:
+        p.keys(dialog, *keys)
+        framed(name)
+    p.close_dialog(dialog, "Escape")
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+
+
 def nearly_won_board():
     """Three open boxes in a chain at the bottom right, the rest taken, most by the player."""
     board = [HUMAN] * 81
@@ -325,6 +441,89 @@ def top_ten(world):
     check(lime > 30, "rank 1 is not shown in lime green")
     final = wait_until(p.board, 5, "the final board")
     check(count(final, HUMAN) + count(final, COMPUTER) == 81, "boxes left after the end")
+    p.keys(p.main, "x")
+    p.answer_question("exitgame", "Return")
+    check(p.wait_exit() == 0, "the program did not end cleanly")
+
+
+def hold_key(p, window, key, seconds):
+    """Holds a key down through XTest: the X server repeats it (after about
+    0.6 s, some 25 times a second) as a release and a press each time."""
+    p.x("windowfocus", window.id)
+    p.x("keydown", key)
+    try:
+        time.sleep(seconds)
+    finally:
+        p.x("keyup", key)
+
+
+def stays_open(p, dialog, seconds, what):
+    """Fails when the dialog closes within `seconds`."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        p.check_running(what)
+        if all(w.id != dialog.id for w in p.windows()):
+            p.save_shot_of_screen("closed-by-a-held-key")
+            raise Failure(f"{what}: it closed under a held key")
+        time.sleep(0.05)
+
+
+def won_with_the_last_line(world, path, keyboard):
+    """The nearly won game from the file: the first line taken by a click,
+    the last one drawn by a click or (keyboard) left to the caller, the
+    arrow on it. Returns the program and, after a click, the announcement."""
+    p = Program(world, args=[path])
+    player = Player(p)
+    board = nearly_won_board()
+    wait_until(lambda: p.board() == board, 10, "the game from the command line")
+    after, dialog = player.move(board, line_of(6, 8, RIGHT))
+    check(dialog is None and after[index(6, 8)] == HUMAN, "the first line did not take its box")
+    if keyboard:
+        # The box cursor from the centre box to the last one; the arrow
+        # points left still (the first line was the left side of (7, 8)).
+        p.hover(p.main, 470, 20)
+        p.keys(p.main, "Left", *["Right"] * 4, *["Down"] * 4)
+        wait_until(lambda: framed_box(p.shot(p.main)) == (8, 8), 5, "the frame on the last box")
+        return p, None
+    after, dialog = player.move(after, line_of(8, 8, LEFT))
+    check(dialog is not None, "the last line did not end the game")
+    return p, dialog
+
+
+def held_enter(world):
+    """Enter held down answers one dialog only, through the X server's own
+    repeats: the result, not the top-ten table after it; and an Enter that
+    draws the last line and stays down answers not even the result."""
+    path = world.path("nearly won.sqg")
+    with open(path, "wb") as f:
+        f.write(board_to_record(nearly_won_board(), b"Holder"))
+
+    # Held on the announcement: it closes, the table that follows stays.
+    p, announce = won_with_the_last_line(world, path, keyboard=False)
+    p.settled_shot(announce, "the announcement to be painted")
+    hold_key(p, announce, "Return", 1.5)
+    table = p.wait_window(TOP10_SIZE, "the top-ten table after the held Enter")
+    stays_open(p, table, 1.0, "the top-ten table after the held Enter")
+    p.close_dialog(table)
+    p.wait_no_dialog("nothing more after the table")
+    p.stop()
+
+    # Held from the last line on: the announcement comes up under the held
+    # key, and its every repeat must pass it by.
+    p, _ = won_with_the_last_line(world, path, keyboard=True)
+    p.x("windowfocus", p.main.id)
+    p.x("keydown", "Return")
+    try:
+        announce = p.wait_window(QUESTION_SIZE, "the result after Enter on the last line")
+        p.x("windowfocus", announce.id)
+        time.sleep(3.0)
+    finally:
+        p.x("keyup", "Return")
+    stays_open(p, announce, 1.0, "the result announced while Enter was held")
+    p.close_dialog(announce)
+    table = p.wait_window(TOP10_SIZE, "the top-ten table after the result")
+    p.close_dialog(table)
+    p.wait_no_dialog("nothing more after the table")
     p.keys(p.main, "x")
     p.answer_question("exitgame", "Return")
     check(p.wait_exit() == 0, "the program did not end cleanly")
@@ -670,6 +869,9 @@ CASES = {
     "keyboard_play": keyboard_play,
     "two_players": two_players,
     "coach": coach,
+    "held_enter": held_enter,
+    "typed_file_names": typed_file_names,
+    "newgame_focus": newgame_focus,
 }
 
 if __name__ == "__main__":

@@ -243,7 +243,8 @@ MARK_COLOUR = (255, 48, 200)
 FRAME_COLOUR = (255, 160, 0)
 SECOND_FRAME_COLOUR = (48, 240, 96)  # the frame while the second of two players moves
 SHADE_COLOUR = (20, 8, 0)  # the rims of the frame and its arrow
-HINT_COLOUR = (48, 216, 255)  # the coach's line: the hint or the better line
+HINT_COLOUR = (80, 80, 255)  # the coach's line, the hint or the better line: wedges
+HINT_EDGE_COLOUR = (255, 255, 255)  # edging the wedges
 
 
 def overlay_pixels(region):
@@ -251,7 +252,7 @@ def overlay_pixels(region):
     painted = set()
     for i in range(0, len(region), 3):
         if tuple(region[i:i + 3]) in (MARK_COLOUR, FRAME_COLOUR, SECOND_FRAME_COLOUR, SHADE_COLOUR,
-                                      HINT_COLOUR):
+                                      HINT_COLOUR, HINT_EDGE_COLOUR):
             painted.add(i // 3)
     return painted
 
@@ -306,8 +307,9 @@ def marked_lines(shot, colour=None):
     """The lines shown with the mark of the opponent's lines (or in `colour`),
     as line_of() names them."""
     colour = colour or MARK_COLOUR
-    # The coach's mark runs beside its line (inside the box), the opponent's over it.
-    beside = 4 if colour == HINT_COLOUR else 0
+    # The coach's mark points at its line from inside the box, the opponent's
+    # lies over it.
+    beside = 6 if colour == HINT_COLOUR else 0
     marked = set()
     for x in range(9):
         for y in range(9):

@@ -75,7 +75,13 @@ const char* const kStyle =
     "QRadioButton::indicator { border-radius: 7px; }"
     "QRadioButton::indicator:checked, QCheckBox::indicator:checked { background: yellow; }"
     "QRadioButton::indicator:disabled, QCheckBox::indicator:disabled { border-color: #808000; }"
-    "QCheckBox::indicator:checked:disabled { background: #808000; }";
+    "QCheckBox::indicator:checked:disabled { background: #808000; }"
+    // The control with the keyboard focus is framed in white, fields and
+    // buttons alike: the caret alone is easy to miss, and the style's own
+    // focus mark, a faint blue tint, hardly shows on black (it is left out).
+    "QLineEdit:focus { border: 2px solid white; }"
+    "QRadioButton, QCheckBox { border: 1px solid black; outline: none; }"
+    "QRadioButton:focus, QCheckBox:focus { border-color: white; }";
 
 // The style with every "<n>px" at the zoom (at least 1 where it was).
 QString Styled() {

@@ -23,6 +23,7 @@ constexpr const char* kSound = "Sound";
 constexpr const char* kExpert = "Expert";
 constexpr const char* kHighlightLast = "HighlightLast";
 constexpr const char* kBoxCursor = "BoxCursor";
+constexpr const char* kSidePreview = "SidePreview";
 constexpr const char* kCoach = "Coach";
 constexpr const char* kMyName = "MyName";
 constexpr const char* kFriend = "Friend";
@@ -89,6 +90,7 @@ Options ReadOptionsFile(const QString& path) {
   options.expert = ParseIniInteger(ini.GetValue(kSection, kExpert), 0) != 0;
   options.highlightLast = ParseIniInteger(ini.GetValue(kSection, kHighlightLast), 1) != 0;
   options.boxCursor = ParseIniInteger(ini.GetValue(kSection, kBoxCursor), 1) != 0;
+  options.sidePreview = ParseIniInteger(ini.GetValue(kSection, kSidePreview), 1) != 0;
   options.coach = ParseIniInteger(ini.GetValue(kSection, kCoach), 1) != 0;
   options.myName = NameOf(ini.GetValue(kSection, kMyName));
   options.friendChosen = ParseIniInteger(ini.GetValue(kSection, kFriend), 0) != 0;

@@ -1,5 +1,5 @@
 // The options file sq.ini: section "Options", keys "Hints", "Sound", "Expert" and "Zoom",
-// the visual aids "HighlightLast", "BoxCursor" and "Coach", which are only read,
+// the visual aids "HighlightLast", "BoxCursor", "SidePreview" and "Coach", which are only read,
 // and the new-game dialog's names: "MyName", "Friend" and "FriendName".
 #pragma once
 
@@ -14,6 +14,7 @@ struct Options {
   bool expert = false;  // the expert computer; key "Expert"
   bool highlightLast = true;  // the opponent's last lines marked on the board
   bool boxCursor = true;      // the keyboard's frame on the board
+  bool sidePreview = true;    // the side a click would draw, faint on the board; key "SidePreview"
   bool coach = true;          // notes on endgame lines that give boxes away; key "Coach"
   std::string myName = {};  // the player's own name, Latin-1 bytes; key "MyName"
   bool friendChosen = false;  // a second player at this computer; key "Friend"

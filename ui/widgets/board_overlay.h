@@ -1,6 +1,6 @@
 // A see-through layer over the 81 box pictures: it marks the opponent's last
-// lines and frames the keyboard's box cursor, without touching the pictures
-// under it. Mouse events pass through it to the boxes. Its accessible name
+// lines, shows faintly the side a click would draw and frames the keyboard's
+// box cursor, without touching the pictures under it. Mouse events pass through it to the boxes. Its accessible name
 // describes the box cursor for screen readers.
 #pragma once
 
@@ -19,8 +19,15 @@ class BoardOverlay : public QWidget {
   // Flat colours, painted without smoothing, so a screenshot can tell them
   // from every box picture.
   static constexpr QRgb kLineColour = 0xffff30c8;   // hot pink
-  // The coach's line: the hint, or the better line after a costly one.
-  static constexpr QRgb kHintColour = 0xff30d8ff;  // sky blue
+  // The coach's line, the hint or the better line after a costly one: a
+  // wedge on either side pointing at it, deep blue edged in white, nothing
+  // like the drawn lines' cyan bars, and over the box cursor's frame.
+  static constexpr QRgb kHintColour = 0xff5050ff;      // deep blue
+  static constexpr QRgb kHintEdgeColour = 0xffffffff;  // white
+  // The side a click would draw: a dashed bar, half see-through white, on
+  // the line itself, thinner than a drawn line. Under the frame and the
+  // coach's wedges.
+  static constexpr QRgb kPreviewColour = 0x80ffffff;
   static constexpr QRgb kFrameColour = 0xffffa000;  // amber
   // The frame while the second of two players at this computer moves.
   static constexpr QRgb kSecondFrameColour = 0xff30f060;  // green
@@ -41,16 +48,20 @@ class BoardOverlay : public QWidget {
   };
   void setFrame(std::optional<Frame> frame);
   void setFrameColour(QRgb colour);
+  // The side a click would draw; nullopt hides it.
+  void setPreview(std::optional<sq::BoardLine> line);
 
   // What the layer paints now.
   const std::vector<sq::BoardLine>& lines() const { return lines_; }
   std::optional<sq::BoardLine> hintLine() const { return hint_; }
   std::optional<Frame> frame() const { return frame_; }
+  std::optional<sq::BoardLine> preview() const { return preview_; }
   QRgb frameColour() const { return frameColour_; }
 
   // Where a line's mark lies, in this widget's coordinates.
   static QRect LineRect(const sq::BoardLine& line);
-  // Where the coach's mark of a line lies: a rail on either side of LineRect.
+  // Where the coach's mark of a line lies: a wedge on either side of
+  // LineRect, each in one of these rectangles.
   static std::array<QRect, 2> HintRails(const sq::BoardLine& line);
 
  protected:
@@ -61,5 +72,6 @@ class BoardOverlay : public QWidget {
   std::vector<sq::BoardLine> lines_;
   std::optional<sq::BoardLine> hint_;
   std::optional<Frame> frame_;
+  std::optional<sq::BoardLine> preview_;
   QRgb frameColour_ = kFrameColour;
 };

@@ -57,6 +57,18 @@ void Picture::setSwitchedOn(bool on) {
   QAccessible::updateAccessibility(&event);
 }
 
+QEvent::Type Picture::ReaderPressEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+bool Picture::event(QEvent* event) {
+  if (event->type() != ReaderPressEvent()) return QWidget::event(event);
+  // Disabled since the reader pressed it: as a click on it would, nothing.
+  if (isEnabled()) emit clicked(this);
+  return true;
+}
+
 void Picture::setImage(const QImage& image) { setFace({image, QString()}); }
 
 void Picture::setPicture(const QString& path) { setFace(faceFromFile(path)); }

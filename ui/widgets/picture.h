@@ -7,6 +7,7 @@
 // those never shown (hidden marks, hover faces) cost nothing at start.
 #pragma once
 
+#include <QEvent>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -76,6 +77,10 @@ class Picture : public QWidget {
   bool switchedOn() const { return switchedOn_; }
   // A switch's state; readers are told when it changes.
   void setSwitchedOn(bool on);
+  // A reader's press or toggle comes as an event of this type, posted to
+  // the control and turned into its click there: it travels the way input
+  // does, so whatever holds input back holds it too.
+  static QEvent::Type ReaderPressEvent();
 
   int Tag = 0;
 
@@ -88,6 +93,7 @@ class Picture : public QWidget {
   void mouseMoved(Picture* sender);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

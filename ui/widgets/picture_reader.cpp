@@ -1,6 +1,7 @@
 #include "ui/widgets/picture_reader.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include "ui/widgets/picture.h"
 
@@ -35,13 +36,16 @@ class PictureReader final : public QAccessibleWidget {
     return picture()->isEnabled() ? QStringList{action} : QStringList{};
   }
 
-  // The reader's press or toggle is a click on the control.
+  // The reader's press or toggle is a click on the control. It is posted,
+  // not run here: it then waits like a click while the window is busy, and
+  // the reader's call returns before a dialog the click opens.
   void doAction(const QString& name) override {
     if (name.isEmpty() || name != Action()) {
       QAccessibleWidget::doAction(name);
       return;
     }
-    if (picture()->isEnabled()) emit picture()->clicked(picture());
+    if (picture()->isEnabled())
+      QCoreApplication::postEvent(picture(), new QEvent(Picture::ReaderPressEvent()));
   }
 
  private:

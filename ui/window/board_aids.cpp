@@ -1,8 +1,11 @@
 #include "ui/window/board_aids.h"
 
 #include <QCursor>
+#include <QEvent>
+#include <functional>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/rule_tables.h"
@@ -35,17 +38,37 @@ QString BoxText(sq::Byte box) {
          QStringLiteral(" drawn");
 }
 
+// Calls `left` when the pointer leaves a control it watches.
+class LeaveWatch final : public QObject {
+ public:
+  LeaveWatch(QObject* parent, std::function<void()> left) : QObject(parent), left_(std::move(left)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Leave) left_();
+    return false;
+  }
+
+ private:
+  std::function<void()> left_;
+};
+
 }  // namespace
 
 BoardAids::BoardAids(QWidget* window, const std::array<Picture*, sq::kCells>& cells)
     : window_(window), cells_(cells), overlay_(new BoardOverlay(window)) {
   sq::Place(overlay_, sq::kBoardLeft, sq::kBoardTop, sq::kBoxPixels * sq::kSize,
             sq::kBoxPixels * sq::kSize);
+  auto* leave = new LeaveWatch(overlay_, [this] { PointerLeft(); });
+  for (Picture* cell : cells_) {
+    if (cell) cell->installEventFilter(leave);
+  }
 }
 
-void BoardAids::SetOptions(bool marksOn, bool frameOn) {
+void BoardAids::SetOptions(bool marksOn, bool frameOn, bool previewOn) {
   marksOn_ = marksOn;
   frameOn_ = frameOn;
+  previewOn_ = previewOn;
 }
 
 void BoardAids::LineDrawn(sq::BoardLine line, int who, bool twoPlayers) {
@@ -81,7 +104,23 @@ bool BoardAids::Follow(const Picture* picture) {
   if (cell == cells_.end()) return false;
   const int index = static_cast<int>(cell - cells_.begin());
   cursor_.MoveTo(index / sq::kSize, index % sq::kSize);
+  pointerOnBoard_ = true;
   return true;
+}
+
+void BoardAids::PointerLeft() {
+  pointerOnBoard_ = false;
+  // The next box's move shows its side; the keyboard's stays where it is.
+  if (!cursor_.Active()) overlay_->setPreview(std::nullopt);
+}
+
+std::optional<sq::BoardLine> BoardAids::Preview(const sq::BoardBytes& board, int side) const {
+  if (!previewOn_ || side == 0 || !(pointerOnBoard_ || cursor_.Active())) return std::nullopt;
+  // A drawn side (a taken box has all four) shows nothing: the click would
+  // be refused, and the line is there to see.
+  const sq::Byte box = board[sq::BoardIndex(cursor_.X(), cursor_.Y())];
+  if (box > 14 || sq::BoxAfter(box, side) == sq::kRefused) return std::nullopt;
+  return sq::BoardLine{cursor_.X(), cursor_.Y(), side};
 }
 
 int BoardAids::ArrowSide() const {
@@ -92,6 +131,7 @@ void BoardAids::Show(const sq::BoardBytes& board, bool inPlay) {
   overlay_->setLines(marksOn_ && inPlay ? marks_.Lines() : std::vector<sq::BoardLine>{});
   overlay_->setHintLine(inPlay ? coachLine_ : std::nullopt);
   const int side = ArrowSide();
+  overlay_->setPreview(inPlay ? Preview(board, side) : std::nullopt);
   if (inPlay && frameOn_ && cursor_.Active() && side != 0) {
     overlay_->setFrame(BoardOverlay::Frame{cursor_.X(), cursor_.Y(), side});
   } else {

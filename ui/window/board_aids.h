@@ -1,6 +1,6 @@
 // Everything drawn over the board: the marks of the opponent's lines (or,
-// for two players here, of the other player's), the coach's line and the
-// keyboard's box cursor, with the cursor's description for screen readers.
+// for two players here, of the other player's), the coach's line, the side
+// a click would draw and the keyboard's box cursor, with the cursor's description for screen readers.
 // The state changes on its own; Show puts it on the board.
 #pragma once
 
@@ -23,10 +23,11 @@ class BoardAids {
   BoardAids(QWidget* window, const std::array<Picture*, sq::kCells>& cells);
 
   // From sq.ini: the marks of the opponent's lines, the box cursor's frame
-  // (the keys work with it off).
-  void SetOptions(bool marksOn, bool frameOn);
+  // (the keys work with it off), the side a click would draw.
+  void SetOptions(bool marksOn, bool frameOn, bool previewOn = true);
   bool MarksOn() const { return marksOn_; }
   bool FrameOn() const { return frameOn_; }
+  bool PreviewOn() const { return previewOn_; }
 
   // A line drawn by `who` (1: the player here). Against an opponent its
   // lines gather until the player draws again; two players here: the
@@ -46,6 +47,9 @@ class BoardAids {
   // The pointer over `picture` takes the cursor along when it is a cell;
   // false for any other picture (the help picture).
   bool Follow(const Picture* picture);
+  // The pointer left a box: until it comes over the next one, a click
+  // draws nothing, so only the keyboard's cursor keeps its side shown.
+  void PointerLeft();
 
   // Puts the state on the board. Before the first game (`inPlay` false) the
   // start picture fills the board and nothing goes over it; the overlay
@@ -60,12 +64,18 @@ class BoardAids {
  private:
   int ArrowSide() const;
   void Describe(const sq::BoardBytes& board);
+  // The side a click (or Enter) would draw on the cursor's box, when it is
+  // to be shown and is not drawn yet.
+  std::optional<sq::BoardLine> Preview(const sq::BoardBytes& board, int side) const;
 
   QWidget* window_;
   const std::array<Picture*, sq::kCells>& cells_;
   BoardOverlay* overlay_;
   bool marksOn_ = true;
   bool frameOn_ = true;
+  bool previewOn_ = true;
+  // The pointer is over a box (the cursor follows it).
+  bool pointerOnBoard_ = false;
   // The opponent's lines since the player's last accepted line.
   sq::MoveHighlight marks_;
   // Two players: the mover's lines so far.

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <utility>
 
+#include "ui/widgets/picture.h"
+
 namespace sq {
 
 bool HeldInput::Waits(QEvent::Type type) {
@@ -17,7 +19,8 @@ bool HeldInput::Waits(QEvent::Type type) {
     case QEvent::ContextMenu:
       return true;
     default:
-      return false;
+      // A screen reader's press on a control.
+      return type == Picture::ReaderPressEvent();
   }
 }
 

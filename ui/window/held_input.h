@@ -14,8 +14,9 @@ namespace sq {
 
 class HeldInput {
  public:
-  // Mouse buttons and moves, the wheel and keys wait; entering and leaving
-  // a control does not, so the hover faces follow the pointer.
+  // Mouse buttons and moves, the wheel, keys and a screen reader's press
+  // wait; entering and leaving a control does not, so the hover faces
+  // follow the pointer.
   static bool Waits(QEvent::Type type);
 
   // Keeps a copy of `event` for `receiver`.

@@ -10,6 +10,7 @@
 #include "persist/command_line.h"
 #include "persist/game_file.h"
 #include "persist/regftyp.h"
+#include "ui/dialogs/completions_closed.h"
 #include "ui/window/main.h"
 
 namespace {
@@ -31,6 +32,7 @@ QFileDialog* GameFileDialog(QFileDialog*& dialog, QWidget* owner, QFileDialog::A
     dialog->setNameFilters({"Squarrel Game File (*.sqg)", "All Files (*)"});
     dialog->setDefaultSuffix("sqg");
     dialog->setSizeGripEnabled(true);
+    sq::CloseCompletionsWithDialog(dialog);
   }
   dialog->selectNameFilter("Squarrel Game File (*.sqg)");
   dialog->setDirectory(folder);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "ui/platform/held_keys.h"
 #include "ui/widgets/zoom.h"
 #include "ui/window/board_geometry.h"
 #include "ui/window/main.h"
@@ -41,7 +42,7 @@ bool TForm1::BoardKeyPress(QKeyEvent* event) {
   // A held key repeats the moves, but never a draw: an Enter held down on
   // a dialog must not go on drawing once the dialog has closed.
   const bool draws = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (draws && event->isAutoRepeat()) return true;
+  if (draws && sq::IsRepeatedAnswerKey(*event)) return true;
   const bool moves = dx != 0 || dy != 0;
 
   sq::BoxCursor& cursor = boardAids_->Cursor();

@@ -74,12 +74,18 @@ void TForm1::BuildLayout() {
   imgSave = NewButton(this, 480, 140, 85, 85, "save", "Save a game for future playing.");
 
   Label1 = new QLabel(QStringLiteral("v1.0"), this);
-  sq::Place(Label1, 260, 21, 34, 20);
+  // As wide as its text at every zoom (placed by position): the fall-back
+  // fonts are wider than the original's 34 pixels. Its font comes at the
+  // first paint, and its size with it.
+  sq::MoveTo(Label1, {260, 21});
   sq::SetLayoutFontAtFirstPaint(Label1,
                                 LabelFont({"MS Sans Serif", "Microsoft Sans Serif",
                                            "Liberation Sans", "Nimbus Sans", "DejaVu Sans",
                                            "sans-serif"}),
-                                16);
+                                16, [label = Label1] {
+                                  label->adjustSize();
+                                  sq::MoveTo(label, {260, 21});
+                                });
   {
     QPalette palette = Label1->palette();
     palette.setColor(QPalette::WindowText, Qt::white);

@@ -16,7 +16,7 @@ void TForm1::ReadINI() {
   HintsOn = options.hints ? 1 : 0;
   SoundOn = options.sound ? 1 : 0;
   game.ExpertOn = options.expert ? 1 : 0;
-  boardAids_->SetOptions(options.highlightLast, options.boxCursor);
+  boardAids_->SetOptions(options.highlightLast, options.boxCursor, options.sidePreview);
   coach_->SetOn(options.coach);
   game.TwoPlayersChosen = options.friendChosen ? 1 : 0;
   KeepPlayerName(options.myName);

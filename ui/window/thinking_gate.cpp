@@ -1,26 +1,25 @@
 #include "ui/window/thinking_gate.h"
 
 #include <QMetaObject>
+#include <QThread>
 #include <QWidget>
+#include <stdexcept>
 
 #include "ui/window/off_thread_work.h"
 
 ThinkingGate::ThinkingGate(QWidget* window) : QObject(window), window_(window) {}
 
 void ThinkingGate::Think(const std::function<void()>& search) {
-  const auto guarded = [this, &search] {
-    const std::lock_guard<std::mutex> alone(searching_);
-    search();
-  };
-  // Input waits, so only the answer being made, or a handler that came past
-  // the gate, can ask for a search now: it waits for the running one here.
-  if (thinking_) {
-    guarded();
-    return;
-  }
+  // The expert's tables serve one search at a time. Every route into a
+  // handler waits while one runs, so a second search asked for now would be
+  // a handler that came past the gate, working on a position the answer is
+  // about to change: refused, never run beside the first or after it.
+  if (QThread::currentThread() != thread())
+    throw std::logic_error("A search asked for off the window's thread.");
+  if (thinking_) throw std::logic_error("The expert is still thinking.");
   thinking_ = true;
   try {
-    sq::RunOffThread(guarded);
+    sq::RunOffThread(search);
   } catch (...) {
     thinking_ = false;
     AfterThought();

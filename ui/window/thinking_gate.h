@@ -8,7 +8,6 @@
 
 #include <QObject>
 #include <functional>
-#include <mutex>
 
 #include "ui/window/held_input.h"
 
@@ -22,8 +21,8 @@ class ThinkingGate : public QObject {
 
   // Runs `search` on the worker thread and returns once it is done,
   // rethrowing what it threw. Searches never overlap: one asked for while
-  // another runs (only a handler that came past the gate can ask) starts
-  // once the first has ended.
+  // another runs (only a handler that came past the gate could ask), or
+  // from another thread, is refused with std::logic_error and never runs.
   void Think(const std::function<void()>& search);
   bool Thinking() const { return thinking_; }
 
@@ -44,6 +43,4 @@ class ThinkingGate : public QObject {
   bool thinking_ = false;
   bool closeAfterThought_ = false;
   sq::HeldInput held_;
-  // Held by whichever search runs.
-  std::mutex searching_;
 };

@@ -1,8 +1,10 @@
 // The expert thinks on a worker thread: the window paints and its buttons
 // light up under the pointer meanwhile, while the player's clicks and keys,
-// and a close, wait until the answer is drawn.
+// a screen reader's presses, and a close, wait until the answer is drawn.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -110,6 +112,81 @@ TEST_F(ExpertThinking, HoverFacesChangeAndInputWaitsForTheAnswer) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return LinesDrawn(program->game.Board) == start + 4; }))
       << LinesDrawn(program->game.Board);
   EXPECT_TRUE(HasSide(program->game.Board, 6, 6, SideTop));
+  EXPECT_TRUE(program.errors.isEmpty()) << program.errors.join("\n").toStdString();
+}
+
+// A screen reader's press on a control, as the platform's bridge makes it,
+// handed to the window's events.
+void ReaderPress(QWidget* control) {
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+  ASSERT_NE(reader, nullptr);
+  ASSERT_NE(reader->actionInterface(), nullptr);
+  reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
+}
+
+// Undo pressed by a reader while the expert thought took the player's line
+// back at once, and the answer worked out before the undo was then drawn:
+// the computer had a free line.
+TEST_F(ExpertThinking, AReadersPressWaitsForTheAnswerInOrderWithTheClicks) {
+  const int start = LinesDrawn(program->game.Board);
+  DrawWhileThinking([&] {
+    ReaderPress(program->imgUndo);
+    program.LeftClick(Program::BoxCentre(6, 6));
+  });
+  EXPECT_TRUE(thinkingSeen);
+  EXPECT_EQ(linesWhileThinking, start + 1);
+
+  // The answer, the undo of both lines, then the click's line and its answer.
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return HasSide(program->game.Board, 6, 6, SideTop) && !program->thinking().Thinking();
+  }));
+  EXPECT_FALSE(HasSide(program->game.Board, 4, 4, SideTop)) << "taken back";
+  EXPECT_EQ(LinesDrawn(program->game.Board), start + 2) << "no line of the computer's left from the undone move";
+  EXPECT_TRUE(program.errors.isEmpty()) << program.errors.join("\n").toStdString();
+}
+
+// Writes down, when the coach's note appears, how many lines the board has
+// and whether the expert is still thinking.
+class NoteWatch : public QObject {
+ public:
+  NoteWatch(Program& program, QStringList& log) : program_(program), log_(log) {
+    const_cast<QLabel*>(program->coach().Note())->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      log_ << QStringLiteral("hint at %1 lines%2")
+                  .arg(LinesDrawn(program_->game.Board))
+                  .arg(program_->thinking().Thinking() ? " while thinking" : "");
+    }
+    return false;
+  }
+
+ private:
+  Program& program_;
+  QStringList& log_;
+};
+
+// A hint pressed by a reader while the expert thought searched beside the
+// expert on its one table (or after it, on the window's thread, for the
+// position without the answer) and was shown before the answer.
+TEST_F(ExpertThinking, AReadersHintSearchesOnlyOnceTheAnswerIsDrawn) {
+  const int start = LinesDrawn(program->game.Board);
+  QStringList log;
+  NoteWatch watch(program, log);
+  QObject::connect(program->imgUndo, &Picture::clicked, [&] {
+    log << QStringLiteral("undo, then %1 lines").arg(LinesDrawn(program->game.Board));
+  });
+  DrawWhileThinking([&] {
+    ReaderPress(program->coach().Bulb());
+    ReaderPress(program->imgUndo);
+    log << QStringLiteral("pressed");
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() == 3; })) << log.join(", ").toStdString();
+  EXPECT_EQ(log, (QStringList{"pressed", QStringLiteral("hint at %1 lines").arg(start + 2),
+                              QStringLiteral("undo, then %1 lines").arg(start)}));
   EXPECT_TRUE(program.errors.isEmpty()) << program.errors.join("\n").toStdString();
 }
 

@@ -44,11 +44,15 @@ TEST(ScreenReader, PictureButtonsArePushButtonsAReaderCanPress) {
               enabled);
   }
 
-  // Pressed by the reader, a button does what a click does.
+  // Pressed by the reader, a button does what a click does, once the
+  // window turns to its events: the reader's call has returned by then.
   Reader(f.imgTop10)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(program.dialogs().log.isEmpty());
+  QCoreApplication::processEvents();
   EXPECT_EQ(program.dialogs().log, QStringList{"TForm3"});
   program.dialogs().Push(DialogScript::PressEscape());
   Reader(f.imgNew)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
   EXPECT_EQ(program.dialogs().log, (QStringList{"TForm3", "Q:newgame"}));
 }
 
@@ -75,6 +79,7 @@ TEST(ScreenReader, SwitchesAreCheckBoxesWithTheirState) {
     program.LeftClick(program.Centre(s.control));
     EXPECT_EQ(bool(reader->state().checked), !was);
     reader->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
     EXPECT_EQ(f.*s.on != 0, was);
     EXPECT_EQ(bool(reader->state().checked), was);
   }

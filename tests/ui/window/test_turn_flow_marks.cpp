@@ -1,9 +1,11 @@
-// The opponent's last lines marked over the board, read back from the
-// window's picture as the player sees it, and the options that switch the
-// marks and the keyboard's frame off.
+// The opponent's last lines marked over the board and the side a click would
+// draw, read back from the window's picture as the player sees it, and the
+// options that switch the marks, the side shown and the keyboard's frame off.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -15,6 +17,8 @@
 #include "tests/ui/support/test_turn_flow_marks_support.h"
 #include "tests/ui/support/test_turn_flow_support.h"
 #include "ui/platform/jpeg_loader.h"
+#include "ui/widgets/zoom.h"
+#include "ui/window/board_geometry.h"
 #include "ui/window/main.h"
 
 namespace sq::test {
@@ -192,6 +196,147 @@ TEST_F(Marks, HighlightLastOffInTheOptionsShowsNoMarks) {
 
   WriteOptions("[Options]\nHighlightLast=1\n");
   EXPECT_EQ(MarkedOnScreen(program.form()).size(), 1U);
+}
+
+// The side a click would draw, shown faintly on the board. ----------------
+
+// Where the side shown lies on the window's picture: the pixels that change
+// when it is taken away (the option switched off for a moment), which must
+// all be lighter with it. Empty when no side shows.
+QRect SideShownOnScreen(Program& program) {
+  BoardAids& aids = program->boardAids();
+  const auto show = [&](bool on) {
+    aids.SetOptions(aids.MarksOn(), aids.FrameOn(), on);
+    aids.Show(program->game.Board, program->game.GameStarted != 0);
+  };
+  const bool was = aids.PreviewOn();
+  show(true);
+  const QImage with = program->grab().toImage();
+  show(false);
+  const QImage without = program->grab().toImage();
+  show(was);
+  QRect changed;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+      if (a == b) continue;
+      changed |= QRect(x, y, 1, 1);
+      EXPECT_GT(qGray(a), qGray(b)) << "lighter at " << x << "," << y;
+    }
+  }
+  return changed;
+}
+
+// The window's rectangle of a side's line.
+QRect OnWindow(const BoardLine& line) {
+  return BoardOverlay::LineRect(line).translated(kBoardLeft, kBoardTop);
+}
+
+// Shows the side within its line's rectangle, along most of the line.
+void ExpectSideShown(Program& program, const std::optional<BoardLine>& side) {
+  const QRect shown = SideShownOnScreen(program);
+  if (!side) {
+    EXPECT_TRUE(shown.isEmpty()) << "shown at " << shown.x() << "," << shown.y();
+    return;
+  }
+  const QRect line = OnWindow(*side);
+  EXPECT_TRUE(line.contains(shown)) << "shown at " << shown.x() << "," << shown.y() << " "
+                                    << shown.width() << "x" << shown.height();
+  const bool vertical = side->side == SideLeft || side->side == SideRight;
+  EXPECT_GE(vertical ? shown.height() : shown.width(), (vertical ? line.height() : line.width()) * 3 / 4);
+}
+
+// Gathers the regions the overlay repaints.
+class OverlayPaints : public QObject {
+ public:
+  explicit OverlayPaints(QWidget* overlay) { overlay->installEventFilter(this); }
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+TEST_F(Marks, TheSideAClickWouldDrawShowsWhereThePointerAndTheArrowAre) {
+  program.NewGame(0);
+  const struct {
+    const char* what;
+    int x, y, side;
+    bool shown;
+  } cases[] = {
+      {"arrow left", 4, 4, SideLeft, true},
+      {"turned up", 4, 4, SideTop, true},
+      {"turned right, a corner box", 0, 0, SideRight, true},
+      {"turned down", 2, 6, SideBottom, true},
+      {"the frame: drawn, nothing shown", 0, 3, SideLeft, false},
+      {"a corner's frame", 8, 8, SideBottom, false},
+      {"the box's right side", 7, 2, SideRight, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    program.MoveTo(Program::BoxCentre(c.x, c.y));
+    program.TurnCursorTo(c.x, c.y, c.side);
+    ExpectSideShown(program, c.shown ? std::optional<BoardLine>(BoardLine{c.x, c.y, c.side}) : std::nullopt);
+  }
+
+  // Off the board a click draws nothing: nothing shows.
+  program.MoveTo({470, 20});
+  ExpectSideShown(program, std::nullopt);
+
+  // From box to box only the two sides are repainted.
+  program.TurnCursorTo(4, 4, SideTop);
+  QCoreApplication::processEvents();
+  OverlayPaints paints(program->boardAids().Overlay());
+  program.MoveTo(Program::BoxCentre(5, 4));
+  QCoreApplication::processEvents();
+  QRegion allowed;
+  for (const BoardLine& line : {BoardLine{4, 4, SideTop}, BoardLine{5, 4, SideTop}})
+    allowed += Zoomed(BoardOverlay::LineRect(line)).adjusted(-1, -1, 1, 1);
+  EXPECT_FALSE(paints.painted.isEmpty());
+  const QRect beyond = (paints.painted - allowed).boundingRect();
+  EXPECT_TRUE(beyond.isEmpty()) << "repainted beyond the two sides: " << beyond.x() << "," << beyond.y() << " "
+                                << beyond.width() << "x" << beyond.height();
+  ExpectSideShown(program, BoardLine{5, 4, SideTop});
+
+  // A drawn side goes with the click that draws it.
+  program.LeftClick(Program::BoxCentre(5, 4));
+  ASSERT_TRUE(HasSide(board(), 5, 4, SideTop));
+  ExpectSideShown(program, std::nullopt);
+}
+
+TEST_F(Marks, TheKeyboardsBoxCursorShowsItsSideToo) {
+  program.NewGame(0);
+  program.MoveTo({470, 20});  // off the board: the first key shows the centre box
+  const auto press = [&](Qt::Key key) { QTest::keyClick(&program.form(), key); };
+  press(Qt::Key_Left);
+  ExpectSideShown(program, BoardLine{4, 4, SideLeft});
+  press(Qt::Key_Space);
+  ExpectSideShown(program, BoardLine{4, 4, SideTop});
+  press(Qt::Key_Right);
+  ExpectSideShown(program, BoardLine{5, 4, SideTop});
+  press(Qt::Key_Down);
+  ExpectSideShown(program, BoardLine{5, 5, SideTop});
+  press(Qt::Key_Return);
+  ASSERT_TRUE(HasSide(board(), 5, 5, SideTop));
+  ExpectSideShown(program, std::nullopt);
+}
+
+TEST_F(Marks, SidePreviewOffInTheOptionsShowsNoSide) {
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "SidePreview=1" : "SidePreview=0");
+    WriteOptions(on ? "[Options]\nSidePreview=1\n" : "[Options]\nSidePreview=0\n");
+    EXPECT_EQ(program->boardAids().PreviewOn(), on);
+    program.NewGame(0);
+    const QRect area(kBoardLeft, kBoardTop, 9 * 40, 9 * 40);
+    program.MoveTo({470, 20});
+    const QImage away = program->grab().toImage().copy(area);
+    program.MoveTo(Program::BoxCentre(3, 5));
+    program.TurnCursorTo(3, 5, SideBottom);
+    const QImage over = program->grab().toImage().copy(area);
+    EXPECT_EQ(over == away, !on) << "the board with the pointer over a box and away from it";
+  }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScreen>
@@ -128,6 +131,48 @@ TEST(ZoomedOverlay, RepaintsTheMarksWhereTheZoomShowsThem) {
   SetZoom(before);
 }
 
+// The coach's mark shows over the box cursor's frame when both are on one
+// box, in a colour far from the drawn lines' cyan: a hint is never taken for
+// a line, nor hidden by the frame, at any zoom or scale.
+TEST(CoachMark, ShowsOverTheFrameInAColourUnlikeTheDrawnLines) {
+  Program program;
+  // The cyan of a drawn line, in the middle of the left side's band.
+  const QImage leftDrawn = LoadJpeg(QString::fromStdString(program->game.ImagePath("1")));
+  ASSERT_FALSE(leftDrawn.isNull());
+  const QColor drawn = leftDrawn.pixelColor(0, 20);
+  const QColor hint(BoardOverlay::kHintColour);
+  // Apart by half the scale in one channel at least.
+  const int apart = std::max({std::abs(hint.red() - drawn.red()), std::abs(hint.green() - drawn.green()),
+                              std::abs(hint.blue() - drawn.blue())});
+  EXPECT_GE(apart, 128) << "the hint's colour is too near the drawn lines' " << drawn.name().toStdString();
+
+  const double before = Zoom();
+  for (int step : {100, 150, 200}) {
+    SetZoom(step / 100.0);
+    BoardOverlay overlay(nullptr);
+    overlay.resize(Zoomed(QSize(360, 360)));
+    overlay.setFrame(BoardOverlay::Frame{4, 4, SideLeft});
+    overlay.setHintLine(BoardLine{4, 4, SideLeft});
+    const QImage shot = overlay.grab().toImage();
+    const double ratio = shot.width() / 360.0;  // zoom and screen scale
+    const auto at = [&](double x, double y) {
+      return shot.pixelColor(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio))
+          .name()
+          .toStdString();
+    };
+    // The frame's left band runs 6 to 7 pixels inside box (4, 4), at 160.
+    const std::string mark = hint.name().toStdString();
+    EXPECT_EQ(at(160 + 6, 160 + 20), mark) << "over the frame at " << step << " %";
+    // Elsewhere the frame shows.
+    EXPECT_EQ(at(160 + 33, 160 + 20), QColor(BoardOverlay::kFrameColour).name().toStdString())
+        << "at " << step << " %";
+    // Both boxes of the line are marked, the line itself left in sight.
+    EXPECT_EQ(at(160 - 6, 160 + 20), mark) << "in the box on the left at " << step << " %";
+    EXPECT_NE(at(160, 160 + 20), mark) << "on the line at " << step << " %";
+  }
+  SetZoom(before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, ZoomedWindow,
                          ::testing::Values(ZoomCase{"at 100", 100}, ZoomCase{"at 150", 150},
                                            ZoomCase{"at 200", 200}),
@@ -185,6 +230,35 @@ TEST(ZoomKeys, AZoomTheScreenCannotHoldIsReducedToTheLargestThatFits) {
   }
   EXPECT_EQ(program->zoom().Shown(), largest);
   EXPECT_EQ(program->size(), ScaledSize(largest));
+}
+
+// "v1.0" whole at every zoom step, in the family the system gives the
+// label and in each of its fall-backs that is installed: the wider ones
+// (DejaVu Sans) cut it to "v1.(" in a label of the original 34 pixels.
+TEST(VersionLabel, ShowsItsTextWholeAtEveryZoomInEveryFamily) {
+  Program program;
+  QLabel* label = program->Label1;
+  const double before = Zoom();
+  const QString resolved = label->font().family();
+  for (const QString& family : {resolved, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
+    if (!QFontDatabase::hasFamily(family)) continue;
+    QFont font = label->font();
+    font.setFamilies({family});
+    label->setFont(font);
+    for (int step : kZoomSteps) {
+      SetZoom(step / 100.0);
+      PlaceAgain(&program.form());
+      const QFontMetrics metrics(label->font());
+      const QRect room = label->contentsRect();
+      EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width())
+          << family.toStdString() << " at " << step << " %";
+      EXPECT_LE(metrics.height(), room.height()) << family.toStdString() << " at " << step << " %";
+      // Left of the coach's note, which begins at 300.
+      EXPECT_LE(LayoutRect(label).right(), 299) << family.toStdString() << " at " << step << " %";
+    }
+  }
+  SetZoom(before);
+  PlaceAgain(&program.form());
 }
 
 TEST(FittingZoom, TakesTheLargestStepUpToTheChoiceThatFits) {

@@ -156,6 +156,50 @@ TEST(BoardAids, TheFrameFollowsThePointerAndTheCellsArrow) {
   EXPECT_EQ(board.overlay().frame(), std::nullopt);
 }
 
+// The side a click would draw: on the pointer's box, or the keyboard's,
+// while it is not drawn yet.
+TEST(BoardAids, TheSideAClickWouldDrawFollowsThePointerAndTheKeys) {
+  Board board;
+  board.ShowInPlay();
+  EXPECT_EQ(board.overlay().preview(), std::nullopt) << "the pointer has not come over a box";
+
+  ASSERT_TRUE(board.aids->Follow(board.cells[BoardIndex(3, 2)]));
+  board.ShowInPlay();
+  EXPECT_EQ(board.overlay().preview(), (BoardLine{3, 2, SideLeft}));
+  for (Picture* cell : board.cells) cell->setCursorNumber(crDole);
+  board.ShowInPlay();
+  EXPECT_EQ(board.overlay().preview(), (BoardLine{3, 2, SideBottom}));
+
+  // Off the board until the next box.
+  board.aids->PointerLeft();
+  EXPECT_EQ(board.overlay().preview(), std::nullopt);
+  board.aids->Show(StartingFrame(), false);
+  EXPECT_EQ(board.overlay().preview(), std::nullopt) << "over the start picture";
+
+  // The keyboard's cursor keeps its side when the pointer goes.
+  board.aids->Cursor().Activate(0, 8);
+  board.ShowInPlay();
+  board.aids->PointerLeft();
+  EXPECT_EQ(board.overlay().preview(), std::nullopt) << "the frame of the board is drawn";
+  board.aids->Cursor().MoveTo(1, 7);
+  board.ShowInPlay();
+  board.aids->PointerLeft();
+  EXPECT_EQ(board.overlay().preview(), (BoardLine{1, 7, SideBottom}));
+
+  // A drawn side, a taken box: a click would be refused, nothing shows.
+  BoardBytes drawn = StartingFrame();
+  drawn[BoardIndex(1, 7)] = static_cast<Byte>(BoxAfter(0, SideBottom));
+  board.aids->Show(drawn, true);
+  EXPECT_EQ(board.overlay().preview(), std::nullopt);
+  drawn[BoardIndex(1, 7)] = kOpponentMark;
+  board.aids->Show(drawn, true);
+  EXPECT_EQ(board.overlay().preview(), std::nullopt);
+
+  board.aids->SetOptions(true, true, false);
+  board.ShowInPlay();
+  EXPECT_EQ(board.overlay().preview(), std::nullopt) << "SidePreview=0";
+}
+
 TEST(BoardAids, ReadersHearTheBoxUnderTheCursor) {
   // The byte of a box with exactly these sides drawn.
   const auto withSides = [](std::vector<int> sides) {

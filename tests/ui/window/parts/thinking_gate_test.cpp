@@ -1,7 +1,7 @@
 // ThinkingGate on a bare window: the search runs off the window's thread,
 // the input that comes meanwhile waits and is replayed in its order with
-// the handlers that came another way, a close waits for the answer, and two
-// searches never overlap.
+// the handlers that came another way, a close waits for the answer, and a
+// second search while one runs is refused.
 #include "ui/window/thinking_gate.h"
 
 #include <gtest/gtest.h>
@@ -146,21 +146,34 @@ TEST(ThinkingGate, ACloseWaitsForTheAnswerAndDropsTheHeldInput) {
   EXPECT_EQ(log.Taken(), std::vector<std::string>{"search"});
 }
 
-TEST(ThinkingGate, ASearchAskedForMeanwhileStartsOnceTheFirstHasEnded) {
+// Only a handler that came past the gate could ask while the expert thinks:
+// its search would share the expert's tables with the running one and work
+// on a position the answer is about to change.
+TEST(ThinkingGate, ASecondSearchWhileOneRunsIsRefusedAndNeverRuns) {
   Window window;
   Log log;
   // While the first search sleeps.
   QTimer::singleShot(30, [&] {
-    window.gate.Think([&] { log.Add("second"); });
-    log.Add("second answered");
+    EXPECT_THROW(window.gate.Think([&] { log.Add("second"); }), std::logic_error);
+    EXPECT_TRUE(window.gate.Thinking()) << "the first goes on";
   });
   window.gate.Think([&] {
     log.Add("first begins");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     log.Add("first ends");
+    // From the worker thread too: no search within a search.
+    try {
+      window.gate.Think([&] { log.Add("nested"); });
+    } catch (const std::logic_error&) {
+      log.Add("nested refused");
+    }
   });
-  EXPECT_EQ(log.Taken(),
-            (std::vector<std::string>{"first begins", "first ends", "second", "second answered"}));
+  EXPECT_EQ(log.Taken(), (std::vector<std::string>{"first begins", "first ends", "nested refused"}));
+  EXPECT_FALSE(window.gate.Thinking());
+
+  // Once it has ended, the next search runs as usual.
+  window.gate.Think([&] { log.Add("next"); });
+  EXPECT_EQ(log.Taken(), std::vector<std::string>{"next"});
 }
 
 TEST(ThinkingGate, AFailedSearchFailsTheThinkAndFreesTheInput) {
