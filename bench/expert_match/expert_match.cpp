@@ -119,11 +119,13 @@ struct Outcome {
   std::vector<Turn> lateTurns;  // the fight over the last safe lines, and after
 };
 
-// From this many safe lines on, the expert's turns are kept to find where a
-// lost game turned; endgames of kSolvedLines lines or fewer are solved.
-constexpr int kFightSafeLines = 16;
+// From this many safe lines on (where the expert starts to weigh every order
+// of them), the expert's turns are kept to find where a lost game turned;
+// endgames of kSolvedLines lines or fewer are solved.
+constexpr int kFightSafeLines = 21;
 constexpr int kSolvedLines = 20;
 constexpr std::uint64_t kSolveNodes = 2'000'000;
+constexpr std::uint64_t kFightNodes = 20'000'000;
 
 int SafeLines(const sq::expert::Position& p) {
   int n = 0;
@@ -156,7 +158,7 @@ std::optional<int> BestMargin(const Turn& turn) {
   if (CanTake(*p)) return std::nullopt;
   static sq::expert::LoonyValuer valuer;
   valuer.SetDeadline(sq::expert::Search::kNoDeadline);
-  const auto r = sq::expert::SolveSafeLines(*p, sq::expert::Search::kNoDeadline, kSolveNodes, &valuer);
+  const auto r = sq::expert::SolveSafeLines(*p, sq::expert::Search::kNoDeadline, kFightNodes, &valuer);
   if (!r.finished) return std::nullopt;
   return held + r.value;
 }

@@ -1,13 +1,12 @@
 // Where the expert loses the count over the last safe lines: games of the
 // expert against the counting sparring partner (level 2), and at each of the
-// expert's turns with no box on offer, more than 18 lines and at most 16 safe
+// expert's turns with no box on offer, more than 18 lines and at most 21 safe
 // lines left, the exact value of its line against the best (every order of
 // the safe lines, each end valued exactly), next to what the expert's own
-// search of the safe lines saw within its budget: whether it finished, in how
-// many positions, and the value it gave its line (SolveFight with exact ends
-// and the half budget it gets in ChooseLine). Turns with 17 to 24 safe lines
-// show only the expert's own search. A turn where the expert's line is worse
-// than the best is a lost count.
+// search of the fight found in that move (expert_fight.h): whether it
+// finished, in how many positions, how many ends it estimated and the value
+// it gave. Turns with 22 to 24 safe lines show only the expert's own search.
+// A turn where the expert's line is worse than the best is a lost count.
 //
 //   fight_probe [games=10] [seed=1]
 #include <chrono>
@@ -20,6 +19,7 @@
 
 #include "bench/expert_match/long_chain_player.h"
 #include "core/board.h"
+#include "core/expert/expert_fight.h"
 #include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_player.h"
 #include "core/expert/expert_safe_lines.h"
@@ -41,17 +41,17 @@ sq::expert::LoonyValuer& Valuer() {
   return valuer;
 }
 
-// The expert's own (kept apart, so that the exact solves above do not fill
-// its table).
-sq::expert::LoonyValuer& OwnValuer() {
-  static sq::expert::LoonyValuer valuer;
-  return valuer;
-}
+// Up to this many safe lines the best value is worked out beside the
+// expert's: up to 21 that takes seconds a turn.
+constexpr int kExactProbeSafeLines = 21;
 
-// Exact value of the safe lines' fight for the player to move.
+// Exact value of the safe lines' fight for the player to move (nothing
+// when it takes more than half a minute).
 std::optional<int> ExactFight(const Position& p) {
-  Valuer().SetDeadline(Search::kNoDeadline);
-  const auto r = sq::expert::SolveSafeLines(p, Search::kNoDeadline, 200'000'000, &Valuer());
+  const Deadline limit =
+      Deadline::After(std::chrono::seconds(30), sq::expert::Clock::duration::max());
+  Valuer().SetDeadline(limit);
+  const auto r = sq::expert::SolveSafeLines(p, limit, 200'000'000, &Valuer());
   if (!r.finished) return std::nullopt;
   return r.value;
 }
@@ -61,22 +61,26 @@ struct Counts {
   int finished = 0;
 };
 
-void Probe(const Position& p, int line, Counts& c, int game) {
+void Probe(const Position& p, int line, std::uint64_t weighsBefore, Counts& c, int game) {
   const int safe = Search(p, Search::kNoDeadline).SafeLineCount();
-  // The expert's own search of the safe lines, with the share of the budget
-  // it gives it (half of 800 ms wall and 500 ms processor, 2 million positions).
-  const auto t0 = std::chrono::steady_clock::now();
-  const Deadline half =
-      Deadline::After(std::chrono::milliseconds(400), std::chrono::milliseconds(250));
-  OwnValuer().SetDeadline(half);
-  OwnValuer().SetLimitPerValue(300);  // as ChooseLine does
-  const auto own = sq::expert::SolveFight(p, half, 2'000'000, &OwnValuer());
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  if (safe > 16) {
-    std::printf("game %d, %d lines, %d safe: own search %s (%llu positions, %llu ends "
+  // What the expert's own search of the fight found in the move just made
+  // (nothing when the move did not weigh the fight).
+  const sq::expert::FightRecord rec = sq::expert::LastFight();
+  const bool weighed = rec.weighs != weighsBefore;
+  const auto own = weighed ? rec.result.exact : sq::expert::SafeLinesResult{};
+  const double ms = weighed ? rec.wallMs : 0;
+  const auto& rough = rec.result.rough;
+  const std::string proven =
+      !weighed ? "not weighed"
+      : own.finished ? "exact finished"
+      : own.provenLine >= 0 ? "exact proved a line worth " + std::to_string(own.provenValue)
+                            : "exact proved nothing";
+  const std::string roughSaid =
+      !weighed ? "" : rough.finished ? ", rough " + std::to_string(rough.value) : ", rough unfinished";
+  if (safe > kExactProbeSafeLines) {
+    std::printf("game %d, %d lines, %d safe: own search %s%s (%llu positions, %llu ends "
                 "estimated, %.0f ms)\n",
-                game, p.LinesLeft(), safe, own.finished ? "finished" : "unfinished",
+                game, p.LinesLeft(), safe, proven.c_str(), roughSaid.c_str(),
                 static_cast<unsigned long long>(own.nodes),
                 static_cast<unsigned long long>(own.estimatedEnds), ms);
     return;
@@ -98,11 +102,11 @@ void Probe(const Position& p, int line, Counts& c, int game) {
     else if (own.finished) ++c.lostFinished;
     else ++c.lostUnfinished;
   }
-  std::printf("game %d, %d lines, %d safe: best %+d, expert's line %s%s; own search %s "
+  std::printf("game %d, %d lines, %d safe: best %+d, expert's line %s%s; own search %s%s "
               "(%llu positions, %llu ends estimated, %.0f ms), its value %+d%s\n",
               game, p.LinesLeft(), safe, *best,
               chosen ? (*chosen > 0 ? "+" : "") : "", chosen ? std::to_string(*chosen).c_str() : "not a safe line",
-              own.finished ? "finished" : "unfinished", static_cast<unsigned long long>(own.nodes),
+              proven.c_str(), roughSaid.c_str(), static_cast<unsigned long long>(own.nodes),
               static_cast<unsigned long long>(own.estimatedEnds), ms, own.value,
               lost ? "  <- lost count" : "");
 }
@@ -132,11 +136,12 @@ int main(int argc, char** argv) {
     while (p.LinesLeft() > 0) {
       int line;
       if (expertToMove) {
+        const std::uint64_t weighs = sq::expert::LastFight().weighs;
         line = sq::expert::ChooseLine(p, random);
         const Search probe(p, Search::kNoDeadline);
         const int safe = probe.SafeLineCount();
         if (!probe.CanTake() && safe >= 1 && safe <= 24 && p.LinesLeft() > 18)
-          Probe(p, line, c, g);
+          Probe(p, line, weighs, c, g);
       } else {
         line = partner.Choose(p, random);
       }

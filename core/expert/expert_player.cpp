@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
-#include <mutex>
 
+#include "core/expert/expert_fight.h"
 #include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_safe_lines.h"
 #include "core/expert/expert_search.h"
@@ -31,27 +31,12 @@ constexpr int kFullThoughtSafeLines = 60;
 // ends), each further one about doubles that.
 constexpr int kSolveSafeLines = 21;
 constexpr std::uint64_t kSolveSafeNodes = 2'000'000;
-// When the search of the safe lines with every end exact does not finish in
-// its first part of the time, an end whose exact value needs more positions
-// than this is estimated (Search::Estimate): a few networks of many meeting
-// boxes would otherwise keep the search from finishing at all.
-constexpr std::uint64_t kPositionsPerEnd = 300;
 
 // One valuer per thread: its values depend on the position alone, so what
 // it keeps from earlier moves only saves time.
 LoonyValuer& Valuer() {
   thread_local LoonyValuer valuer;
   return valuer;
-}
-
-// The valuer of the second thread (below), one search at a time.
-struct HelperValuer {
-  std::mutex busy;
-  LoonyValuer valuer;
-};
-HelperValuer& Helper() {
-  static HelperValuer helper;
-  return helper;
 }
 
 // Most searches of the fight finish in a few milliseconds; only then is
@@ -100,30 +85,13 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
     const std::uint64_t fightNodes = std::min(nodesLeft, kSolveSafeNodes);
     const bool never = deadline.Never();
     auto fight = std::async(std::launch::async, [&position, &budget, &solved, fightNodes, never] {
-      const Deadline own = never ? Deadline{} : Deadline::After(budget.time, budget.cpu);
-      std::lock_guard<std::mutex> lock(Helper().busy);
-      LoonyValuer& valuer = Helper().valuer;
-      // Every end exact first, with 40 % of the time; then, if that did not
-      // finish, costly ends estimated (what the first pass valued is kept).
-      const Deadline exactPart =
-          never ? own : Deadline::After(budget.time * 2 / 5, budget.cpu * 2 / 5);
-      valuer.SetDeadline(exactPart);
-      valuer.SetLimitPerValue(0);
-      SafeLinesResult r = SolveFight(position, exactPart, fightNodes, &valuer);
-      if (!r.finished && !never) {
-        valuer.SetDeadline(own);
-        valuer.SetLimitPerValue(kPositionsPerEnd);
-        r = SolveFight(position, own, fightNodes, &valuer);
-      }
-      solved = r.finished;
-      return r;
+      return WeighFight(position, budget.time, budget.cpu, fightNodes, never, &solved);
     });
     int treeLine = -1;
     if (fight.wait_for(kQuickFight) != std::future_status::ready && !canTake &&
         safe > kSearchSafeLines)
       treeLine = BestSafeLineByTree(position, random, deadline, nodesLeft, &solved);
-    const SafeLinesResult r = fight.get();
-    if (r.finished) return r.line;
+    if (const int line = FightLine(fight.get()); line >= 0) return line;
     if (treeLine >= 0) return treeLine;
     if (canTake && safe > kSearchSafeLines) return fallback;
   }

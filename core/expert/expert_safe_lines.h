@@ -19,6 +19,12 @@ struct SafeLinesResult {
   bool finished = false;  // false: the deadline or the node limit came first
   std::uint64_t nodes = 0;
   std::uint64_t estimatedEnds = 0;  // ends the exact valuer gave up on (its limit per value)
+  // What a search that did not finish still proved: of the first lines it
+  // weighed to the end, the best, and its value (a lower bound when a later
+  // line was found better but not yet weighed to its end). -1: none was.
+  // When the search finished, the same as `line` and `value`.
+  int provenLine = -1;
+  int provenValue = 0;
 };
 
 class LoonyValuer;
@@ -27,14 +33,18 @@ class LoonyValuer;
 // `nodeLimit` positions and `deadline`. Where no safe line is left the
 // position is valued by `exact` when given (expert_loony_exact.h), else by
 // Search::Estimate.
+// `firstLine`, when one of the lines, is weighed first (the best line of an
+// earlier, rougher search: the one most worth a proven value).
 SafeLinesResult SolveSafeLines(const Position& position, Deadline deadline,
-                               std::uint64_t nodeLimit, LoonyValuer* exact = nullptr);
+                               std::uint64_t nodeLimit, LoonyValuer* exact = nullptr,
+                               int firstLine = -1);
 
 // The same where boxes may be on offer: the captures (take, or leave the
 // last boxes) are followed through the move list until none is on offer,
 // then the safe lines are searched as above. `line` is the first line to
 // draw. All within one `deadline` and `nodeLimit`.
 SafeLinesResult SolveFight(const Position& position, Deadline deadline,
-                           std::uint64_t nodeLimit, LoonyValuer* exact = nullptr);
+                           std::uint64_t nodeLimit, LoonyValuer* exact = nullptr,
+                           int firstLine = -1);
 
 }  // namespace sq::expert

@@ -157,6 +157,59 @@ TEST(ExpertSafeLines, ChainsThatMeetAreValuedAsTheyJoin) {
   }
 }
 
+// A search stopped before its end still says what it proved: the best of
+// the first lines it weighed to their end, worth at least the value it gives
+// (the plain minimax's value of that line), the line asked to go first
+// among them; once it finishes, that is its answer.
+TEST(ExpertSafeLines, AStoppedSearchKeepsWhatItProved) {
+  int stoppedWithProof = 0, finished = 0;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    for (const BoardBytes& board : BoardsOfARandomGame(seed, {104, 100, 96})) {
+      const expert::Position p = PositionOf(board);
+      const int safe = SafeLines(p);
+      if (safe < 6 || safe > 14 || CanTake(p)) continue;
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(safe) + " safe lines");
+      expert::LoonyValuer valuer;
+      std::unordered_map<std::uint64_t, int> memo;
+      expert::Position work = p;
+      const int best = PlainValue(work, memo, &valuer);
+      // The worst line goes first: the proof must not depend on luck.
+      int worst = -1, worstValue = 1000;
+      for (int line = 0; line < expert::kLines; ++line) {
+        if (work.Drawn(line) || GivesBoxes(work, line)) continue;
+        work.Draw(line);
+        const int v = -PlainValue(work, memo, &valuer);
+        work.Undraw(line);
+        if (v < worstValue) worst = line, worstValue = v;
+      }
+      for (std::uint64_t limit = 4; limit <= (1u << 16); limit *= 2) {
+        SCOPED_TRACE("node limit " + std::to_string(limit));
+        const expert::SafeLinesResult r =
+            expert::SolveSafeLines(p, expert::Search::kNoDeadline, limit, &valuer, worst);
+        if (r.finished) {
+          ++finished;
+          EXPECT_EQ(r.value, best);
+          EXPECT_EQ(r.provenLine, r.line);
+          EXPECT_EQ(r.provenValue, best);
+          continue;
+        }
+        if (r.provenLine < 0) continue;
+        ++stoppedWithProof;
+        work.Draw(r.provenLine);
+        const int v = -PlainValue(work, memo, &valuer);
+        work.Undraw(r.provenLine);
+        EXPECT_GE(v, r.provenValue) << "line " << r.provenLine;
+        EXPECT_LE(r.provenValue, best);
+        if (r.provenLine != worst) {
+          EXPECT_GT(v, worstValue) << "a later line proved no better";
+        }
+      }
+    }
+  }
+  EXPECT_GT(finished, 3);
+  EXPECT_GT(stoppedWithProof, 3) << "too few searches stopped after proving a line";
+}
+
 // Out of positions, the solver says so rather than answering.
 TEST(ExpertSafeLines, StopsAtItsNodeLimit) {
   const expert::Position p = PositionOf(BoardsOfARandomGame(3, {100}).front());

@@ -1,0 +1,67 @@
+// What the search of the fight over the last safe lines costs with every end
+// valued exactly (SolveSafeLines with the loony valuer, no limits), on
+// middle-game positions made by drawing safe lines at random: positions of
+// the safe lines' search and of the valuer, which do not depend on the load,
+// and the time.
+//
+//   fight_cost [positions=20] [seed=1] [min safe=10] [max safe=16]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "core/board.h"
+#include "core/expert/expert_loony_exact.h"
+#include "core/expert/expert_position.h"
+#include "core/expert/expert_safe_lines.h"
+#include "core/expert/expert_search.h"
+
+namespace {
+
+using sq::expert::Position;
+using sq::expert::Search;
+
+std::vector<int> SafeLines(const Position& p) {
+  std::vector<int> safe;
+  for (int l = 0; l < sq::expert::kLines; ++l) {
+    const auto e = sq::expert::kLineEnds[l];
+    if (!p.Drawn(l) && p.Degree(e.a) >= 3 && p.Degree(e.b) >= 3) safe.push_back(l);
+  }
+  return safe;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int positions = argc > 1 ? std::atoi(argv[1]) : 20;
+  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
+  const int minSafe = argc > 3 ? std::atoi(argv[3]) : 10;
+  const int maxSafe = argc > 4 ? std::atoi(argv[4]) : 16;
+  std::mt19937_64 random(seed);
+  std::uint64_t searchNodes = 0, valuerNodes = 0;
+  double ms = 0;
+  long valueSum = 0;
+  for (int i = 0; i < positions; ++i) {
+    const int target = std::uniform_int_distribution<int>(minSafe, maxSafe)(random);
+    Position p = *Position::FromBoard(sq::StartingFrame());
+    for (auto safe = SafeLines(p); static_cast<int>(safe.size()) > target; safe = SafeLines(p))
+      p.Draw(safe[std::uniform_int_distribution<std::size_t>(0, safe.size() - 1)(random)]);
+    sq::expert::LoonyValuer valuer;  // a fresh one: each position costs what it costs alone
+    const auto t0 = std::chrono::steady_clock::now();
+    const auto r = sq::expert::SolveSafeLines(p, Search::kNoDeadline, UINT64_MAX, &valuer);
+    const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("position %2d, %2d safe lines: value %+4d, %8llu positions, %10llu of the valuer, %8.1f ms\n",
+                i, static_cast<int>(SafeLines(p).size()), r.value,
+                static_cast<unsigned long long>(r.nodes),
+                static_cast<unsigned long long>(valuer.Nodes()), t);
+    searchNodes += r.nodes;
+    valuerNodes += valuer.Nodes();
+    ms += t;
+    valueSum += r.value;
+  }
+  std::printf("all: %llu positions, %llu of the valuer, %.1f ms; sum of values %ld\n",
+              static_cast<unsigned long long>(searchNodes),
+              static_cast<unsigned long long>(valuerNodes), ms, valueSum);
+  return 0;
+}

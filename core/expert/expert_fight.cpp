@@ -1,0 +1,69 @@
+#include "core/expert/expert_fight.h"
+
+#include <mutex>
+
+#include "core/expert/expert_loony_exact.h"
+
+namespace sq::expert {
+namespace {
+
+// In the rough search an end whose exact value needs more positions than
+// this is estimated (Search::Estimate): a few networks of many meeting boxes
+// would otherwise keep it from finishing at all.
+constexpr std::uint64_t kPositionsPerEnd = 300;
+
+// The valuer of the fight's thread, one search at a time: its values depend
+// on the position alone, so what it keeps from earlier moves only saves time.
+struct FightValuer {
+  std::mutex busy;
+  LoonyValuer valuer;
+};
+FightValuer& Shared() {
+  static FightValuer shared;
+  return shared;
+}
+
+std::mutex recordLock;
+FightRecord record;
+
+}  // namespace
+
+FightWeighed WeighFight(const Position& position, Clock::duration wall, Clock::duration cpu,
+                        std::uint64_t nodes, bool noDeadline, std::atomic<bool>* solved) {
+  const auto start = Clock::now();
+  const Deadline own = noDeadline ? Deadline{} : Deadline::After(wall, cpu);
+  std::lock_guard<std::mutex> lock(Shared().busy);
+  LoonyValuer& valuer = Shared().valuer;
+  FightWeighed w;
+  if (!noDeadline) {
+    // What the rough search valued exactly is kept by the valuer for the
+    // exact one.
+    const Deadline roughPart = Deadline::After(wall / 5, cpu / 5);
+    valuer.SetDeadline(roughPart);
+    valuer.SetLimitPerValue(kPositionsPerEnd);
+    w.rough = SolveFight(position, roughPart, nodes, &valuer);
+  }
+  valuer.SetDeadline(own);
+  valuer.SetLimitPerValue(0);
+  w.exact = SolveFight(position, own, nodes, &valuer, w.rough.finished ? w.rough.line : -1);
+  if (solved) *solved = w.exact.finished;
+  std::lock_guard<std::mutex> recording(recordLock);
+  record.result = w;
+  record.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  ++record.weighs;
+  return w;
+}
+
+int FightLine(const FightWeighed& w) {
+  if (w.exact.finished) return w.exact.line;
+  if (w.exact.provenLine >= 0 && w.exact.provenValue > 0) return w.exact.provenLine;
+  if (w.rough.finished) return w.rough.line;
+  return w.exact.provenLine;
+}
+
+FightRecord LastFight() {
+  std::lock_guard<std::mutex> lock(recordLock);
+  return record;
+}
+
+}  // namespace sq::expert

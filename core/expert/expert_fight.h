@@ -1,0 +1,45 @@
+// The fight over the last safe lines as the expert weighs it within one
+// move: every order of the safe lines (and of the captures on offer), each
+// end valued exactly, on its own thread and processor budget.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "core/expert/expert_clock.h"
+#include "core/expert/expert_position.h"
+#include "core/expert/expert_safe_lines.h"
+
+namespace sq::expert {
+
+// A rough search first, in which ends that need many positions are
+// estimated, then a search with every end exact that weighs the rough
+// search's line first.
+struct FightWeighed {
+  SafeLinesResult exact;  // not finished: what it proved so far (provenLine)
+  SafeLinesResult rough;
+};
+
+// `wall` and `cpu` are the move's budget (the thread that calls this gets a
+// processor budget of its own); `nodes` bounds the positions of each search.
+// The rough search gets up to a fifth of the time, the exact one the rest.
+// Sets `*solved` (when given) once the exact search has finished or the
+// time is up.
+FightWeighed WeighFight(const Position& position, Clock::duration wall, Clock::duration cpu,
+                        std::uint64_t nodes, bool noDeadline, std::atomic<bool>* solved = nullptr);
+
+// The line to draw from what WeighFight found: the exact search's when it
+// finished or proved a win, else the rough search's; -1 when neither
+// finished (and nothing was proved).
+int FightLine(const FightWeighed& weighed);
+
+// What the last WeighFight found, with how long it took, for benchmarks
+// that look into the expert's moves; `weighs` counts the calls.
+struct FightRecord {
+  FightWeighed result;
+  double wallMs = 0;
+  std::uint64_t weighs = 0;
+};
+FightRecord LastFight();
+
+}  // namespace sq::expert
