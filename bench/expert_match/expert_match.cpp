@@ -171,7 +171,7 @@ std::optional<int> BestMargin(const Turn& turn) {
 std::string HowLost(const std::vector<Turn>& turns) {
   std::string out, turned = "lost at every turn worked out";
   bool wasWon = false;
-  std::string last;
+  std::string last, lastBoard;
   for (const Turn& t : turns) {
     const auto p = sq::expert::Position::FromBoard(t.board);
     const std::optional<int> m = BestMargin(t);
@@ -180,8 +180,11 @@ std::string HowLost(const std::vector<Turn>& turns) {
     if (m && *m >= 0) {
       wasWon = true;
       last = here;
+      lastBoard.clear();
+      for (sq::Byte b : t.board) lastBoard += std::to_string(int(b)) + ",";
     } else if (m && wasWon) {
-      turned = "turned between " + last + " and " + here;
+      turned = "turned between " + last + " and " + here + " (board at " + last + ": " +
+               lastBoard + ")";
       wasWon = false;
     }
   }

@@ -4,11 +4,15 @@
 // the safe lines' search and of the valuer, which do not depend on the load,
 // and the time.
 //
-//   fight_cost [positions=20] [seed=1] [min safe=10] [max safe=16]
+// With "prove", the search is only asked whether a line gets more than
+// half of what is left (ProveSafeLines at 0), beside the exact value.
+//
+//   fight_cost [positions=20] [seed=1] [min safe=10] [max safe=16] [prove]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/board.h"
@@ -38,6 +42,7 @@ int main(int argc, char** argv) {
   const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
   const int minSafe = argc > 3 ? std::atoi(argv[3]) : 10;
   const int maxSafe = argc > 4 ? std::atoi(argv[4]) : 16;
+  const bool prove = argc > 5 && std::string(argv[5]) == "prove";
   std::mt19937_64 random(seed);
   std::uint64_t searchNodes = 0, valuerNodes = 0;
   double ms = 0;
@@ -49,7 +54,8 @@ int main(int argc, char** argv) {
       p.Draw(safe[std::uniform_int_distribution<std::size_t>(0, safe.size() - 1)(random)]);
     sq::expert::LoonyValuer valuer;  // a fresh one: each position costs what it costs alone
     const auto t0 = std::chrono::steady_clock::now();
-    const auto r = sq::expert::SolveSafeLines(p, Search::kNoDeadline, UINT64_MAX, &valuer);
+    const auto r = prove ? sq::expert::ProveSafeLines(p, 0, Search::kNoDeadline, UINT64_MAX, &valuer)
+                         : sq::expert::SolveSafeLines(p, Search::kNoDeadline, UINT64_MAX, &valuer);
     const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     std::printf("position %2d, %2d safe lines: value %+4d, %8llu positions, %10llu of the valuer, %8.1f ms\n",
                 i, static_cast<int>(SafeLines(p).size()), r.value,

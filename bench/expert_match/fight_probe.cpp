@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
       int line;
       if (expertToMove) {
         const std::uint64_t weighs = sq::expert::LastFight().weighs;
-        line = sq::expert::ChooseLine(p, random);
+        line = sq::expert::ChooseLine(p, random, {}, expertNet);
         const Search probe(p, Search::kNoDeadline);
         const int safe = probe.SafeLineCount();
         if (!probe.CanTake() && safe >= 1 && safe <= 24 && p.LinesLeft() > 18)

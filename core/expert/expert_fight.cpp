@@ -61,6 +61,19 @@ int FightLine(const FightWeighed& w) {
   return w.exact.provenLine;
 }
 
+SafeLinesResult ProveWin(const Position& position, int threshold, Clock::duration wall,
+                         Clock::duration cpu, std::uint64_t nodes, bool noDeadline,
+                         std::atomic<bool>* won) {
+  const Deadline own = noDeadline ? Deadline{} : Deadline::After(wall, cpu);
+  std::lock_guard<std::mutex> lock(Shared().busy);
+  LoonyValuer& valuer = Shared().valuer;
+  valuer.SetDeadline(own);
+  valuer.SetLimitPerValue(0);
+  const SafeLinesResult r = ProveSafeLines(position, threshold, own, nodes, &valuer);
+  if (won && r.finished && r.line >= 0) *won = true;
+  return r;
+}
+
 FightRecord LastFight() {
   std::lock_guard<std::mutex> lock(recordLock);
   return record;

@@ -33,6 +33,13 @@ FightWeighed WeighFight(const Position& position, Clock::duration wall, Clock::d
 // finished (and nothing was proved).
 int FightLine(const FightWeighed& weighed);
 
+// Whether a safe line wins: more than `threshold` boxes of what is left to
+// come (ProveSafeLines), within the move's budget on the calling thread.
+// Sets `*won` once a winning line is found.
+SafeLinesResult ProveWin(const Position& position, int threshold, Clock::duration wall,
+                         Clock::duration cpu, std::uint64_t nodes, bool noDeadline,
+                         std::atomic<bool>* won = nullptr);
+
 // What the last WeighFight found, with how long it took, for benchmarks
 // that look into the expert's moves; `weighs` counts the calls.
 struct FightRecord {

@@ -1,6 +1,8 @@
 // The expert computer's line: one line per call, drawn through the same
 // placement as the usual computer's, so the turn flow around it is the
 // same.
+#include <algorithm>
+
 #include "core/expert/expert_player.h"
 #include "core/expert/expert_position.h"
 #include "core/game.h"
@@ -24,7 +26,10 @@ void Game::ExpertIgra() {
   int line = -1;
   std::mt19937_64 random = expertRandom_;
   const expert::Position before = *position;
-  view_.Think([&] { line = expert::ChooseLine(before, random, budget); });
+  // What a win needs of the boxes left.
+  const int lead = static_cast<int>(std::count(Board.begin(), Board.end(), kOpponentMark) -
+                                    std::count(Board.begin(), Board.end(), kHumanMark));
+  view_.Think([&] { line = expert::ChooseLine(before, random, budget, lead); });
   expertRandom_ = random;
   if (line < 0) {
     ComputerAgain = 0;

@@ -31,6 +31,11 @@ constexpr int kFullThoughtSafeLines = 60;
 // ends), each further one about doubles that.
 constexpr int kSolveSafeLines = 21;
 constexpr std::uint64_t kSolveSafeNodes = 2'000'000;
+// Up to this many safe lines (above the ones weighed to the end) a search
+// that only asks whether a line wins runs beside the tree: it needs far
+// fewer positions than the value, and the count is often won or lost just
+// above where the fight can be weighed to its end.
+constexpr int kProveSafeLines = 26;
 
 // One valuer per thread: its values depend on the position alone, so what
 // it keeps from earlier moves only saves time.
@@ -50,7 +55,8 @@ bool GivesBoxes(const Position& position, int line) {
 
 }  // namespace
 
-int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& budget) {
+int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& budget,
+               int lead) {
   const Deadline deadline = Deadline::After(budget.time, budget.cpu);
   ForgetStoredValues();
   Search probe(position, Search::kNoDeadline);
@@ -94,6 +100,19 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
     if (const int line = FightLine(fight.get()); line >= 0) return line;
     if (treeLine >= 0) return treeLine;
     if (canTake && safe > kSearchSafeLines) return fallback;
+  }
+  if (position.LinesLeft() > kSolveLines && !canTake && safe > kSolveSafeLines &&
+      safe <= kProveSafeLines) {
+    // A proven win is played; without one, the tree's line.
+    std::atomic<bool> won{false};
+    const std::uint64_t proofNodes = std::min(nodesLeft, kSolveSafeNodes * 4);
+    const bool never = deadline.Never();
+    auto proof = std::async(std::launch::async, [&position, &budget, &won, proofNodes, never, lead] {
+      return ProveWin(position, -lead, budget.time, budget.cpu, proofNodes, never, &won);
+    });
+    const int treeLine = BestSafeLineByTree(position, random, deadline, nodesLeft, &won);
+    if (const SafeLinesResult r = proof.get(); r.finished && r.line >= 0) return r.line;
+    return treeLine;
   }
   if (position.LinesLeft() > kSolveLines && safe > kSearchSafeLines) {
     if (canTake) return fallback;  // while the chains are still open, take

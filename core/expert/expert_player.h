@@ -21,7 +21,9 @@ struct Budget {
 };
 
 // The line to draw, or -1 when every line is drawn. `random` breaks ties
-// between equally good lines.
-int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& budget = {});
+// between equally good lines. `lead`: the boxes the player to move holds
+// more than the opponent, which says what a win needs of the boxes left.
+int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& budget = {},
+               int lead = 0);
 
 }  // namespace sq::expert

@@ -150,6 +150,21 @@ SafeLinesResult SolveSafeLines(const Position& position, Deadline deadline,
   return r;
 }
 
+SafeLinesResult ProveSafeLines(const Position& position, int threshold, Deadline deadline,
+                               std::uint64_t nodeLimit, LoonyValuer* exact) {
+  SafeLineSearch search(position, deadline, nodeLimit, exact);
+  SafeLinesResult r;
+  int line = -1;
+  const int v = search.Negamax(threshold, threshold + 1, &line);
+  r.nodes = search.Nodes();
+  r.estimatedEnds = search.Estimated();
+  if (search.Stopped()) return r;
+  r.line = v > threshold ? line : -1;
+  r.value = v;
+  r.finished = true;
+  return r;
+}
+
 namespace {
 
 // What the root of the fight proved so far (SafeLinesResult::provenLine).

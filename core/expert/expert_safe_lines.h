@@ -39,6 +39,15 @@ SafeLinesResult SolveSafeLines(const Position& position, Deadline deadline,
                                std::uint64_t nodeLimit, LoonyValuer* exact = nullptr,
                                int firstLine = -1);
 
+// Whether a safe line of `position` (no box on offer) gets more than
+// `threshold` boxes of what is left to come, under best play of every order
+// of the safe lines and exact ends: only that is asked (a window of one),
+// which takes far fewer positions than the value itself. Finished with a
+// `value` above `threshold`: `line` does it; finished at or below it: no
+// line does.
+SafeLinesResult ProveSafeLines(const Position& position, int threshold, Deadline deadline,
+                               std::uint64_t nodeLimit, LoonyValuer* exact);
+
 // The same where boxes may be on offer: the captures (take, or leave the
 // last boxes) are followed through the move list until none is on offer,
 // then the safe lines are searched as above. `line` is the first line to

@@ -210,6 +210,42 @@ TEST(ExpertSafeLines, AStoppedSearchKeepsWhatItProved) {
   EXPECT_GT(stoppedWithProof, 3) << "too few searches stopped after proving a line";
 }
 
+// Asked only whether some safe line gets more than a threshold, the search
+// answers as the plain minimax's value says, at thresholds just below, at
+// and above it, and the line it names does get more.
+TEST(ExpertSafeLines, ProvesWhetherALineBeatsAThreshold) {
+  int checked = 0;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    for (const BoardBytes& board : BoardsOfARandomGame(seed, {104, 100, 96})) {
+      const expert::Position p = PositionOf(board);
+      const int safe = SafeLines(p);
+      if (safe < 4 || safe > 14 || CanTake(p)) continue;
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(safe) + " safe lines");
+      expert::LoonyValuer valuer;
+      std::unordered_map<std::uint64_t, int> memo;
+      expert::Position work = p;
+      const int best = PlainValue(work, memo, &valuer);
+      for (int threshold : {best - 7, best - 1, best, best + 1, 0}) {
+        SCOPED_TRACE("threshold " + std::to_string(threshold));
+        const expert::SafeLinesResult r = expert::ProveSafeLines(
+            p, threshold, expert::Search::kNoDeadline, UINT64_MAX, &valuer);
+        ASSERT_TRUE(r.finished);
+        EXPECT_EQ(r.value > threshold, best > threshold);
+        if (best <= threshold) {
+          EXPECT_EQ(r.line, -1);
+          continue;
+        }
+        ASSERT_GE(r.line, 0);
+        work.Draw(r.line);
+        EXPECT_GT(-PlainValue(work, memo, &valuer), threshold) << "line " << r.line;
+        work.Undraw(r.line);
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 6) << "too few positions reached";
+}
+
 // Out of positions, the solver says so rather than answering.
 TEST(ExpertSafeLines, StopsAtItsNodeLimit) {
   const expert::Position p = PositionOf(BoardsOfARandomGame(3, {100}).front());
