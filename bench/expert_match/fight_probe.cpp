@@ -5,7 +5,8 @@
 // the safe lines, each end valued exactly), next to what the expert's own
 // search of the fight found in that move (expert_fight.h): whether it
 // finished, in how many positions, how many ends it estimated and the value
-// it gave. Turns with 22 to 24 safe lines show only the expert's own search.
+// it gave. Turns with 22 to 26 safe lines show only what the expert's search
+// of whether a line wins found.
 // A turn where the expert's line is worse than the best is a lost count.
 //
 //   fight_probe [games=10] [seed=1]
@@ -61,7 +62,8 @@ struct Counts {
   int finished = 0;
 };
 
-void Probe(const Position& p, int line, std::uint64_t weighsBefore, Counts& c, int game) {
+void Probe(const Position& p, int line, std::uint64_t weighsBefore, std::uint64_t proofsBefore,
+           Counts& c, int game) {
   const int safe = Search(p, Search::kNoDeadline).SafeLineCount();
   // What the expert's own search of the fight found in the move just made
   // (nothing when the move did not weigh the fight).
@@ -77,6 +79,16 @@ void Probe(const Position& p, int line, std::uint64_t weighsBefore, Counts& c, i
                             : "exact proved nothing";
   const std::string roughSaid =
       !weighed ? "" : rough.finished ? ", rough " + std::to_string(rough.value) : ", rough unfinished";
+  if (rec.proofs != proofsBefore) {
+    std::printf("game %d, %d lines, %d safe: asked whether a line wins: %s (%llu positions, "
+                "%.0f ms)\n",
+                game, p.LinesLeft(), safe,
+                !rec.proof.finished      ? "unfinished"
+                : rec.proof.line >= 0 ? "a win proved"
+                                      : "no line wins",
+                static_cast<unsigned long long>(rec.proof.nodes), rec.proofMs);
+    return;
+  }
   if (safe > kExactProbeSafeLines) {
     std::printf("game %d, %d lines, %d safe: own search %s%s (%llu positions, %llu ends "
                 "estimated, %.0f ms)\n",
@@ -137,11 +149,12 @@ int main(int argc, char** argv) {
       int line;
       if (expertToMove) {
         const std::uint64_t weighs = sq::expert::LastFight().weighs;
+        const std::uint64_t proofs = sq::expert::LastFight().proofs;
         line = sq::expert::ChooseLine(p, random, {}, expertNet);
         const Search probe(p, Search::kNoDeadline);
         const int safe = probe.SafeLineCount();
-        if (!probe.CanTake() && safe >= 1 && safe <= 24 && p.LinesLeft() > 18)
-          Probe(p, line, weighs, c, g);
+        if (!probe.CanTake() && safe >= 1 && safe <= 26 && p.LinesLeft() > 18)
+          Probe(p, line, weighs, proofs, c, g);
       } else {
         line = partner.Choose(p, random);
       }

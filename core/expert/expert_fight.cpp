@@ -64,6 +64,7 @@ int FightLine(const FightWeighed& w) {
 SafeLinesResult ProveWin(const Position& position, int threshold, Clock::duration wall,
                          Clock::duration cpu, std::uint64_t nodes, bool noDeadline,
                          std::atomic<bool>* won) {
+  const auto start = Clock::now();
   const Deadline own = noDeadline ? Deadline{} : Deadline::After(wall, cpu);
   std::lock_guard<std::mutex> lock(Shared().busy);
   LoonyValuer& valuer = Shared().valuer;
@@ -71,6 +72,10 @@ SafeLinesResult ProveWin(const Position& position, int threshold, Clock::duratio
   valuer.SetLimitPerValue(0);
   const SafeLinesResult r = ProveSafeLines(position, threshold, own, nodes, &valuer);
   if (won && r.finished && r.line >= 0) *won = true;
+  std::lock_guard<std::mutex> recording(recordLock);
+  record.proof = r;
+  record.proofMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  ++record.proofs;
   return r;
 }
 

@@ -46,6 +46,10 @@ struct FightRecord {
   FightWeighed result;
   double wallMs = 0;
   std::uint64_t weighs = 0;
+  // The same for the last ProveWin.
+  SafeLinesResult proof;
+  double proofMs = 0;
+  std::uint64_t proofs = 0;
 };
 FightRecord LastFight();
 
