@@ -77,8 +77,13 @@ void Probe(const Position& p, int line, std::uint64_t weighsBefore, std::uint64_
       : own.finished ? "exact finished"
       : own.provenLine >= 0 ? "exact proved a line worth " + std::to_string(own.provenValue)
                             : "exact proved nothing";
+  const auto& proof = rec.result.proof;
   const std::string roughSaid =
-      !weighed ? "" : rough.finished ? ", rough " + std::to_string(rough.value) : ", rough unfinished";
+      !weighed ? ""
+               : (rough.finished ? ", rough " + std::to_string(rough.value) : ", rough unfinished") +
+                     (!proof.finished    ? ", win not worked out"
+                      : proof.line >= 0 ? ", a win proved"
+                                        : ", no line wins");
   if (rec.proofs != proofsBefore) {
     std::printf("game %d, %d lines, %d safe: asked whether a line wins: %s (%llu positions, "
                 "%.0f ms)\n",

@@ -7,6 +7,12 @@
 namespace sq::expert {
 namespace {
 
+bool CanTake(const Position& p) {
+  for (int box = 0; box < kCells; ++box)
+    if (p.Degree(box) == 1) return true;
+  return false;
+}
+
 // In the rough search an end whose exact value needs more positions than
 // this is estimated (Search::Estimate): a few networks of many meeting boxes
 // would otherwise keep it from finishing at all.
@@ -29,12 +35,14 @@ FightRecord record;
 }  // namespace
 
 FightWeighed WeighFight(const Position& position, Clock::duration wall, Clock::duration cpu,
-                        std::uint64_t nodes, bool noDeadline, std::atomic<bool>* solved) {
+                        std::uint64_t nodes, bool noDeadline, int threshold,
+                        std::atomic<bool>* solved) {
   const auto start = Clock::now();
   const Deadline own = noDeadline ? Deadline{} : Deadline::After(wall, cpu);
   std::lock_guard<std::mutex> lock(Shared().busy);
   LoonyValuer& valuer = Shared().valuer;
   FightWeighed w;
+  w.threshold = threshold;
   if (!noDeadline) {
     // What the rough search valued exactly is kept by the valuer for the
     // exact one.
@@ -45,7 +53,12 @@ FightWeighed WeighFight(const Position& position, Clock::duration wall, Clock::d
   }
   valuer.SetDeadline(own);
   valuer.SetLimitPerValue(0);
-  w.exact = SolveFight(position, own, nodes, &valuer, w.rough.finished ? w.rough.line : -1);
+  int first = w.rough.finished ? w.rough.line : -1;
+  if (!noDeadline && !CanTake(position)) {
+    w.proof = ProveSafeLines(position, threshold, own, nodes, &valuer, first);
+    if (w.proof.finished && w.proof.line >= 0) first = w.proof.line;
+  }
+  w.exact = SolveFight(position, own, nodes, &valuer, first);
   if (solved) *solved = w.exact.finished;
   std::lock_guard<std::mutex> recording(recordLock);
   record.result = w;
@@ -56,7 +69,8 @@ FightWeighed WeighFight(const Position& position, Clock::duration wall, Clock::d
 
 int FightLine(const FightWeighed& w) {
   if (w.exact.finished) return w.exact.line;
-  if (w.exact.provenLine >= 0 && w.exact.provenValue > 0) return w.exact.provenLine;
+  if (w.proof.finished && w.proof.line >= 0) return w.proof.line;
+  if (w.exact.provenLine >= 0 && w.exact.provenValue > w.threshold) return w.exact.provenLine;
   if (w.rough.finished) return w.rough.line;
   return w.exact.provenLine;
 }

@@ -12,24 +12,28 @@
 
 namespace sq::expert {
 
-// A rough search first, in which ends that need many positions are
-// estimated, then a search with every end exact that weighs the rough
-// search's line first.
+// Three searches, each with the line the one before found first: a rough
+// one, in which ends that need many positions are estimated; one that only
+// asks whether a line wins (when no box is on offer), with every end exact;
+// then the exact value of every line, for the largest margin.
 struct FightWeighed {
-  SafeLinesResult exact;  // not finished: what it proved so far (provenLine)
   SafeLinesResult rough;
+  SafeLinesResult proof;  // finished with a line: that line wins
+  SafeLinesResult exact;  // not finished: what it proved so far (provenLine)
+  int threshold = 0;      // what a win needs of the boxes left
 };
 
 // `wall` and `cpu` are the move's budget (the thread that calls this gets a
-// processor budget of its own); `nodes` bounds the positions of each search.
-// The rough search gets up to a fifth of the time, the exact one the rest.
-// Sets `*solved` (when given) once the exact search has finished or the
-// time is up.
+// processor budget of its own); `nodes` bounds the positions of each search;
+// a win needs more than `threshold` of the boxes left to come. The rough
+// search gets up to a fifth of the time, the others what is left. Sets
+// `*solved` (when given) once the exact search has finished.
 FightWeighed WeighFight(const Position& position, Clock::duration wall, Clock::duration cpu,
-                        std::uint64_t nodes, bool noDeadline, std::atomic<bool>* solved = nullptr);
+                        std::uint64_t nodes, bool noDeadline, int threshold = 0,
+                        std::atomic<bool>* solved = nullptr);
 
 // The line to draw from what WeighFight found: the exact search's when it
-// finished or proved a win, else the rough search's; -1 when neither
+// finished, else a proven win, else the rough search's; -1 when none
 // finished (and nothing was proved).
 int FightLine(const FightWeighed& weighed);
 

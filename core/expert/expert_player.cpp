@@ -90,9 +90,10 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
     std::atomic<bool> solved{false};
     const std::uint64_t fightNodes = std::min(nodesLeft, kSolveSafeNodes);
     const bool never = deadline.Never();
-    auto fight = std::async(std::launch::async, [&position, &budget, &solved, fightNodes, never] {
-      return WeighFight(position, budget.time, budget.cpu, fightNodes, never, &solved);
-    });
+    auto fight =
+        std::async(std::launch::async, [&position, &budget, &solved, fightNodes, never, lead] {
+          return WeighFight(position, budget.time, budget.cpu, fightNodes, never, -lead, &solved);
+        });
     int treeLine = -1;
     if (fight.wait_for(kQuickFight) != std::future_status::ready && !canTake &&
         safe > kSearchSafeLines)

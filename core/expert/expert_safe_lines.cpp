@@ -151,8 +151,9 @@ SafeLinesResult SolveSafeLines(const Position& position, Deadline deadline,
 }
 
 SafeLinesResult ProveSafeLines(const Position& position, int threshold, Deadline deadline,
-                               std::uint64_t nodeLimit, LoonyValuer* exact) {
+                               std::uint64_t nodeLimit, LoonyValuer* exact, int firstLine) {
   SafeLineSearch search(position, deadline, nodeLimit, exact);
+  search.SetFirstLine(firstLine);
   SafeLinesResult r;
   int line = -1;
   const int v = search.Negamax(threshold, threshold + 1, &line);

@@ -46,7 +46,7 @@ SafeLinesResult SolveSafeLines(const Position& position, Deadline deadline,
 // `value` above `threshold`: `line` does it; finished at or below it: no
 // line does.
 SafeLinesResult ProveSafeLines(const Position& position, int threshold, Deadline deadline,
-                               std::uint64_t nodeLimit, LoonyValuer* exact);
+                               std::uint64_t nodeLimit, LoonyValuer* exact, int firstLine = -1);
 
 // The same where boxes may be on offer: the captures (take, or leave the
 // last boxes) are followed through the move list until none is on offer,
