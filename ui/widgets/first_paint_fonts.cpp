@@ -79,6 +79,10 @@ void SetLayoutFontAtFirstPaint(QWidget* control, QFont font, int layoutPixels,
     SetNow(control, std::move(font), layoutPixels, then);
     return;
   }
+  // Qt sizes a child that was never resized to its size hint when it is
+  // shown, which would load the font engine (and fontconfig's whole set-up)
+  // before the window is mapped; the control's size comes with its font.
+  if (!control->testAttribute(Qt::WA_Resized)) control->resize(control->size());
   FontsWaitingForFirstPaint* waiter = FontsWaitingForFirstPaint::Of(window);
   if (!waiter) waiter = new FontsWaitingForFirstPaint(window);
   waiter->Add(control, std::move(font), layoutPixels, std::move(then));
