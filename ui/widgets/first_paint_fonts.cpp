@@ -81,8 +81,10 @@ void SetLayoutFontAtFirstPaint(QWidget* control, QFont font, int layoutPixels,
   }
   // Qt sizes a child that was never resized to its size hint when it is
   // shown, which would load the font engine (and fontconfig's whole set-up)
-  // before the window is mapped; the control's size comes with its font.
-  if (!control->testAttribute(Qt::WA_Resized)) control->resize(control->size());
+  // before the window is mapped. The control's size comes with its font;
+  // until then it is empty, so that taking its size uncovers nothing of
+  // what lies beside it to paint again.
+  if (!control->testAttribute(Qt::WA_Resized)) control->resize(0, 0);
   FontsWaitingForFirstPaint* waiter = FontsWaitingForFirstPaint::Of(window);
   if (!waiter) waiter = new FontsWaitingForFirstPaint(window);
   waiter->Add(control, std::move(font), layoutPixels, std::move(then));

@@ -59,6 +59,8 @@ void TForm1::BuildLayout() {
   Label3->hide();
 
   imgMain = sq::NewPicture(this, 8, 48, 360, 360, ":/main/start.jpg");
+  // The largest picture, shown until the first game: never held decoded.
+  imgMain->setDrawnFromBytes(true);
 
   imgNew = NewButton(this, 384, 48, 85, 85, "new", "Click here to start a new game");
   imgHelp = NewButton(this, 480, 232, 85, 85, "help",
