@@ -29,22 +29,22 @@ QFont LabelFont(const QStringList& families) {
   return font;
 }
 
+// Hidden until a game is shown, and sized to its text (in its font) then, by
+// Qt as it is first shown or as its caption changes: sizing it earlier would
+// load its font for a label nobody sees.
 QLabel* NewScoreLabel(QWidget* parent, int left, int top, const char* caption,
                       const QColor& colour) {
   auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  label->hide();
   sq::SetLayoutFontAtFirstPaint(label,
                                 LabelFont({"Courier New", "Liberation Mono", "Nimbus Mono PS",
                                            "DejaVu Sans Mono", "monospace"}),
-                                TForm1::kScoreFontPixels, [label, left, top] {
-                                  label->adjustSize();
-                                  sq::MoveTo(label, {left, top});
-                                });
+                                TForm1::kScoreFontPixels);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
   label->setAutoFillBackground(false);
   sq::MoveTo(label, {left, top});
-  label->hide();
   return label;
 }
 

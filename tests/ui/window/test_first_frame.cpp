@@ -108,10 +108,22 @@ TEST(FirstFrame, IsDrawnFromTheSharpArtWithTheLayoutsFonts) {
     EXPECT_EQ(QFontInfo(program->Label1->font()).family(), first);
   }
   EXPECT_TRUE(program->Label1->font().bold());
-  // The hidden score labels are sized to their text in their own font.
+  // The hidden score labels have their font; they are sized when shown.
   for (QLabel* score : {program->lblMyScore, program->lblHisScore}) {
+    EXPECT_TRUE(score->isHidden());
+    EXPECT_EQ(score->font().pixelSize(), TForm1::kScoreFontPixels);
+  }
+}
+
+TEST(FirstFrame, ScoreLabelsShowTheirWholeTextInTheirFontWhenAGameShows) {
+  Program program;
+  program.NewGame(0);
+  for (QLabel* score : {program->lblMyScore, program->lblHisScore}) {
+    ASSERT_TRUE(score->isVisible());
     EXPECT_EQ(score->font().pixelSize(), TForm1::kScoreFontPixels);
     EXPECT_EQ(score->size(), score->sizeHint()) << score->text().toStdString();
+    EXPECT_GE(score->width(), score->fontMetrics().horizontalAdvance(score->text()))
+        << score->text().toStdString();
   }
 }
 
