@@ -53,6 +53,7 @@ QLabel* NewScoreLabel(QWidget* parent, int left, int top, const char* caption,
 void TForm1::BuildLayout() {
   imgGore = sq::NewPicture(this, 0, 0, 575, 4, ":/main/gore.jpg");
   Image2 = sq::NewPicture(this, 8, 4, 247, 46, ":/main/title.jpg");
+  Image2->setDrawnFromBytes(true);  // never changes, seldom painted again
 
   Label3 = new QLabel(QStringLiteral("Label3"), this);
   sq::Place(Label3, 24, 48, 32, 13);

@@ -2,9 +2,9 @@
 // QT_SCALE_FACTOR=2 on the X display): each picture on screen is read once,
 // from the art of the screen's ratio (never a 1x file that has a companion
 // at scale 2), and drawn from it; what is not on screen (the hidden marks,
-// the hover faces) is not read before it is shown; the start picture is not
-// held decoded; the labels' fonts, set at the first paint, are the ones the
-// layout names.
+// the hover faces) is not read before it is shown; the start picture and
+// the title are not held decoded; the labels' fonts, set at the first paint,
+// are the ones the layout names.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -86,8 +86,10 @@ TEST(FirstFrame, ReadsEachPictureOnScreenOnceFromTheArtOfTheScreensRatio) {
 
 TEST(FirstFrame, IsDrawnFromTheSharpArtWithTheLayoutsFonts) {
   Program program;
-  // The start picture, the largest, is drawn from its bytes and not held.
+  // The start picture, the largest, and the title are drawn from their
+  // bytes and not held.
   EXPECT_FALSE(program->imgMain->holdsPixels());
+  EXPECT_FALSE(program->Image2->holdsPixels());
   if (program->devicePixelRatioF() > 1.0) {
     ExpectDrawnFrom2x(program->imgMain, MainPicture("start"));
     ExpectDrawnFrom2x(program->Image2, MainPicture("title"));
