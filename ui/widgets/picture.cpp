@@ -137,8 +137,8 @@ bool Picture::paintFromBytes(const QRect& area) {
   const double ratio = pictureRatio();
   const sq::PictureArt art = sq::ArtFor(face_.file, ratio);
   // Pixel for pixel only: a picture scaled to the ratio is decoded whole.
-  if (std::abs(ratio - art.factor) > 1e-6 || !art.file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
-    return false;
+  const bool jpeg = art.file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
+  if (std::abs(ratio - art.factor) > 1e-6 || !jpeg) return false;
   QPainter painter(this);
   try {
     sq::DrawJpegRows(painter, art.file, sq::Zoom() / art.factor, QRectF(area));

@@ -24,7 +24,8 @@ void DrawJpegRows(QPainter& painter, const QString& file, double scale, const QR
   JpegRows rows(bytes, file);
   const int height = rows.size().height();
   // From a strip boundary, so that a strip's top lies on a whole row.
-  const int first = std::clamp(static_cast<int>(std::floor(area.top() / scale)) / kStripRows * kStripRows, 0, height);
+  const int topRow = static_cast<int>(std::floor(area.top() / scale));
+  const int first = std::clamp(topRow / kStripRows * kStripRows, 0, height);
   const int end = std::clamp(static_cast<int>(std::ceil(area.bottom() / scale)) + 1, 0, height);
   rows.skipTo(first);
   QImage strip(rows.size().width(), kStripRows, QImage::Format_RGB888);

@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QStringList>
+#include <QTest>
 
 #include "tests/ui/support/sharp_art.h"
 #include "tests/ui/support/test_turn_flow_support.h"
@@ -82,6 +83,19 @@ TEST(FirstFrame, ReadsEachPictureOnScreenOnceFromTheArtOfTheScreensRatio) {
     EXPECT_FALSE(button->isOver()) << "hover " << hover;
   }
   EXPECT_EQ(log.reads, QStringList{artOf(MainPicture("new_over"))});
+
+  // The pointer over the start picture, and the keys that move the board's
+  // cursor, paint nothing of it again: it is not decoded a second time.
+  log.reads.clear();
+  for (const QPoint box : {Program::BoxCentre(0, 0), Program::BoxCentre(4, 4), Program::BoxCentre(8, 2)}) {
+    program.MoveTo(box);
+    QApplication::processEvents();
+  }
+  for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
+    QTest::keyClick(program.operator->(), key);
+    QApplication::processEvents();
+  }
+  EXPECT_FALSE(log.reads.contains(artOf(MainPicture("start")))) << log.reads.join(' ').toStdString();
 }
 
 TEST(FirstFrame, IsDrawnFromTheSharpArtWithTheLayoutsFonts) {

@@ -91,7 +91,9 @@ TEST(PictureTest, DrawnFromItsBytesShowsTheDecodedPictureWhereverPaintedAndHolds
   picture.resize(decoded.size());
   picture.setPicture(start);
   picture.setDrawnFromBytes(true);
-  if (!qFuzzyCompare(picture.pictureRatio(), 1.0)) GTEST_SKIP() << "drawn pixel for pixel at ratio 1 only";
+  if (!qFuzzyCompare(picture.pictureRatio(), 1.0)) {
+    GTEST_SKIP() << "compared pixel for pixel at ratio 1 only";
+  }
   // The whole, and areas painted again alone: from a strip boundary, from an
   // odd row to inside a strip, the last row, a corner.
   const QRect areas[] = {QRect(0, 0, 360, 360), QRect(30, 101, 200, 37), QRect(0, 359, 360, 1),
