@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config python3 libfile-mimeinfo-perl
   qt6-base-dev qt6-multimedia-dev
-  libturbojpeg0-dev libsimpleini-dev
+  libjpeg62-turbo-dev libturbojpeg0-dev libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
   pulseaudio pulseaudio-utils sox

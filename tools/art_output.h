@@ -30,5 +30,5 @@ class ArtOutput {
 // density); at scale 1 the name stays.
 QString ScaledName(const QString& relPath, int scale);
 
-// The resource folder that squarrel.qrc lists.
+// The resource folder that the .qrc lists name.
 inline const QString kResourceDir = QStringLiteral("ui/resources/");

@@ -24,4 +24,4 @@ void MakeIcon(ArtOutput& out);             // the program icon in the sizes belo
 void MakeScalableIcon(ArtOutput& out);     // the same icon as SVG
 void MakeSounds(ArtOutput& out);           // the four WAV files
 void MakeScenarios(ArtOutput& out);        // ready-made positions
-void WriteResourceList(ArtOutput& out);    // ui/resources/squarrel.qrc
+void WriteResourceList(ArtOutput& out);    // ui/resources/*.qrc

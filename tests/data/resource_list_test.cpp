@@ -1,28 +1,50 @@
-// ui/resources/squarrel.qrc lists every resource file, and only those, under
-// the prefix "/".
+// ui/resources/*.qrc list every resource file, each once, and only those,
+// under the prefix "/": what the window reads at its start at scale 1 and at
+// scale 2 in lists of their own, the rest in squarrel.qrc.
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QMap>
 #include <QSet>
 #include <QXmlStreamReader>
 
 #include "source_tree.h"
 
-TEST(ResourceList, ListsEveryResourceFileAndNoOther) {
-  const QByteArray qrc = ReadSourceFile("ui/resources/squarrel.qrc");
-  ASSERT_FALSE(qrc.isEmpty());
-  QSet<QString> listed;
-  QXmlStreamReader xml(qrc);
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (xml.isStartElement() && xml.name() == QLatin1String("qresource")) {
-      EXPECT_EQ(xml.attributes().value("prefix"), QLatin1String("/"));
+namespace {
+
+constexpr const char* kLists[] = {"squarrel_start", "squarrel_start2x", "squarrel"};
+
+// The files each list names.
+QMap<QString, QStringList> Listed() {
+  QMap<QString, QStringList> listed;
+  for (const char* name : kLists) {
+    const QByteArray qrc = ReadSourceFile(QStringLiteral("ui/resources/%1.qrc").arg(name));
+    EXPECT_FALSE(qrc.isEmpty()) << name;
+    QXmlStreamReader xml(qrc);
+    QStringList& files = listed[name];
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (xml.isStartElement() && xml.name() == QLatin1String("qresource")) {
+        EXPECT_EQ(xml.attributes().value("prefix"), QLatin1String("/")) << name;
+      }
+      if (xml.isStartElement() && xml.name() == QLatin1String("file")) files << xml.readElementText();
     }
-    if (xml.isStartElement() && xml.name() == QLatin1String("file")) {
-      listed.insert(xml.readElementText());
+    EXPECT_FALSE(xml.hasError()) << name << ": " << xml.errorString().toStdString();
+  }
+  return listed;
+}
+
+}  // namespace
+
+TEST(ResourceList, ListsEveryResourceFileOnceAndNoOther) {
+  const QMap<QString, QStringList> lists = Listed();
+  QSet<QString> listed;
+  for (const QStringList& files : lists) {
+    for (const QString& f : files) {
+      EXPECT_FALSE(listed.contains(f)) << "listed twice: " << f.toStdString();
+      listed.insert(f);
     }
   }
-  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 
   const QString root = SourcePath("ui/resources/");
   QSet<QString> present;
@@ -42,4 +64,32 @@ TEST(ResourceList, ListsEveryResourceFileAndNoOther) {
                            "main/new@2x.jpg", "main/title@2x.jpg", "cursors/levo@2x.png",
                            "icon/squarrel_32@2x.png"})
     EXPECT_TRUE(listed.contains(name)) << name;
+}
+
+TEST(ResourceList, WhatTheStartReadsAtEachScaleIsListedApart) {
+  const QMap<QString, QStringList> lists = Listed();
+  struct Case {
+    const char* file;
+    const char* list;
+  };
+  const Case cases[] = {
+      // The first frame and the start-up at scale 1 (the icon at either scale).
+      {"main/start.jpg", "squarrel_start"},
+      {"main/new.jpg", "squarrel_start"},
+      {"main/gore.jpg", "squarrel_start"},
+      {"cursors/levo.png", "squarrel_start"},
+      {"icon/squarrel_48.png", "squarrel_start"},
+      // The same at scale 2.
+      {"main/start@2x.jpg", "squarrel_start2x"},
+      {"main/exit@2x.jpg", "squarrel_start2x"},
+      {"cursors/showcursor@2x.png", "squarrel_start2x"},
+      // Not read before they are shown.
+      {"main/new_over.jpg", "squarrel"},
+      {"main/new_over@2x.jpg", "squarrel"},
+      {"main/my_mark@2x.jpg", "squarrel"},
+      {"common/yes.jpg", "squarrel"},
+      {"dialog/background@2x.jpg", "squarrel"},
+      {"icon/squarrel_256@2x.png", "squarrel"},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(lists[c.list].contains(c.file)) << c.file << " in " << c.list;
 }

@@ -17,7 +17,7 @@ std::function<void(const QString&)>& ReadWatcher() {
 }
 
 QImage ReadPicture(const QString& path) {
-  if (ReadWatcher()) ReadWatcher()(path);
+  NotePictureRead(path);
   if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return LoadJpeg(path);
   QImage picture = ReadPng(path);
   if (picture.isNull()) {
@@ -26,11 +26,9 @@ QImage ReadPicture(const QString& path) {
   return picture;
 }
 
-// The companion drawn at `factor`, when there is one, at the ratio asked.
-QImage FromCompanion(const QString& path, int factor, double ratio) {
-  const QString companion = CompanionPath(path, factor);
-  if (!QFile::exists(companion)) return {};
-  QImage picture = ReadPicture(companion);
+// The art drawn at `factor`, read and brought to the ratio asked.
+QImage FromArt(const QString& file, int factor, double ratio) {
+  QImage picture = ReadPicture(file);
   if (std::abs(ratio - factor) > 1e-6) {
     // Smooth scaling wants full colour (the cursors are one-bit pictures).
     if (picture.depth() < 32) {
@@ -58,16 +56,24 @@ QString CompanionPath(const QString& path, int factor) {
   return path.left(dot) + QStringLiteral("@%1x").arg(factor) + path.mid(dot);
 }
 
+PictureArt ArtFor(const QString& path, double ratio) {
+  for (int factor : {3, 2}) {
+    if (ratio > factor - 1 + 1e-6) {
+      const QString companion = CompanionPath(path, factor);
+      if (QFile::exists(companion)) return {companion, factor};
+    }
+  }
+  return {path, 1};
+}
+
+void NotePictureRead(const QString& path) {
+  if (ReadWatcher()) ReadWatcher()(path);
+}
+
 QImage LoadPictureAt(const QString& path, double ratio) {
-  if (ratio > 2.0 + 1e-6) {
-    QImage picture = FromCompanion(path, 3, ratio);
-    if (!picture.isNull()) return picture;
-  }
-  if (ratio > 1.0 + 1e-6) {
-    QImage picture = FromCompanion(path, 2, ratio);
-    if (!picture.isNull()) return picture;
-  }
-  return ReadPicture(path);
+  const PictureArt art = ArtFor(path, ratio);
+  if (art.factor == 1) return ReadPicture(path);
+  return FromArt(art.file, art.factor, ratio);
 }
 
 }  // namespace sq

@@ -12,6 +12,15 @@ namespace sq {
 // The companion of `path` for `factor` (2 gives "<base>@2x.<ext>").
 QString CompanionPath(const QString& path, int factor);
 
+// The file drawn for `ratio` and the ratio it is drawn at: the @3x or @2x
+// companion (factor 3 or 2) as LoadPictureAt chooses it, else the file
+// itself (factor 1).
+struct PictureArt {
+  QString file;
+  int factor = 1;
+};
+PictureArt ArtFor(const QString& path, double ratio);
+
 // The picture for drawing at `ratio` device pixels per layout pixel, its
 // devicePixelRatio set so that its layout size is the 1x picture's:
 //   ratio <= 1: the file itself, ratio 1;
@@ -25,5 +34,7 @@ QImage LoadPictureAt(const QString& path, double ratio);
 // Called with the path of every picture file read from here on (the tests
 // of the start-up watch what it reads); an empty function stops it.
 void WatchPictureReads(std::function<void(const QString& path)> watcher);
+// Tells the watcher of a picture file read elsewhere (drawn from its bytes).
+void NotePictureRead(const QString& path);
 
 }  // namespace sq

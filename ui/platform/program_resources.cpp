@@ -6,6 +6,9 @@
 void InitSquarrelResources() {
 #ifdef SQUARREL_HAS_RESOURCES
   static const bool done = [] {
+    // The start's pictures of either scale and the rest (ui/CMakeLists.txt).
+    Q_INIT_RESOURCE(squarrel_start);
+    Q_INIT_RESOURCE(squarrel_start2x);
     Q_INIT_RESOURCE(squarrel);
     return true;
   }();

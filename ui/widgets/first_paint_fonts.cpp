@@ -79,6 +79,15 @@ void SetLayoutFontAtFirstPaint(QWidget* control, QFont font, int layoutPixels,
     SetNow(control, std::move(font), layoutPixels, then);
     return;
   }
+  // Qt sizes a child that was never resized to its size hint when it is
+  // shown, which would load the font engine (and fontconfig's whole set-up)
+  // before the window is mapped. The control's size comes with its font;
+  // until then it is empty, so that taking its size uncovers nothing of
+  // what lies beside it to paint again. One hidden on purpose is sized by
+  // Qt when it is first shown, in the font it has by then.
+  const bool hiddenOnPurpose =
+      control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
+  if (!control->testAttribute(Qt::WA_Resized) && !hiddenOnPurpose) control->resize(0, 0);
   FontsWaitingForFirstPaint* waiter = FontsWaitingForFirstPaint::Of(window);
   if (!waiter) waiter = new FontsWaitingForFirstPaint(window);
   waiter->Add(control, std::move(font), layoutPixels, std::move(then));

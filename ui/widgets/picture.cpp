@@ -5,8 +5,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <cmath>
 
 #include "ui/platform/picture_by_ratio.h"
+#include "ui/widgets/picture_rows.h"
 #include "ui/widgets/picture_reader.h"
 #include "ui/widgets/screen_cursors.h"
 #include "ui/widgets/zoom.h"
@@ -131,7 +133,23 @@ void Picture::updateToolTip() {
   setToolTip(tip);
 }
 
-void Picture::paintEvent(QPaintEvent*) {
+bool Picture::paintFromBytes(const QRect& area) {
+  const double ratio = pictureRatio();
+  const sq::PictureArt art = sq::ArtFor(face_.file, ratio);
+  // Pixel for pixel only: a picture scaled to the ratio is decoded whole.
+  const bool jpeg = art.file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
+  if (std::abs(ratio - art.factor) > 1e-6 || !jpeg) return false;
+  QPainter painter(this);
+  try {
+    sq::DrawJpegRows(painter, art.file, sq::Zoom() / art.factor, QRectF(area));
+  } catch (...) {
+    // As a face that cannot be decoded: nothing (more) is drawn.
+  }
+  return true;
+}
+
+void Picture::paintEvent(QPaintEvent* event) {
+  if (drawnFromBytes_ && face_.waiting() && paintFromBytes(event->rect())) return;
   // Decoded now if it waited; read again for another zoom or screen. One
   // that cannot be read now (a file gone since) leaves the face as it was.
   bringUpToRatio(face_);

@@ -32,6 +32,14 @@ class Picture : public QWidget {
   void setPicture(const QString& path);
   void setPicture(const std::string& path) { setPicture(QString::fromStdString(path)); }
 
+  // A large picture seldom painted again (the start picture): while its
+  // compiled-in JPEG waits undecoded, each paint decodes the rows it covers
+  // straight onto the screen, at the art's own ratio, and keeps none of
+  // them; a scaled one is decoded whole as any other.
+  void setDrawnFromBytes(bool fromBytes) { drawnFromBytes_ = fromBytes; }
+  // Whether the face's pixels are held decoded.
+  bool holdsPixels() const { return !face_.image.isNull(); }
+
   // A face with the file it came from (empty for a made picture), as hover
   // buttons swap them. A face still waiting to be decoded has its file and
   // no image.
@@ -106,8 +114,12 @@ class Picture : public QWidget {
 
  private:
   void updateToolTip();
+  // Paints a waiting face from its bytes (setDrawnFromBytes); false when it
+  // is to be decoded whole instead.
+  bool paintFromBytes(const QRect& area);
 
   mutable Face face_;  // decoded when first needed
+  bool drawnFromBytes_ = false;
   int cursorNumber_ = 0;
   QString hint_;
   bool showHint_ = true;

@@ -29,22 +29,22 @@ QFont LabelFont(const QStringList& families) {
   return font;
 }
 
+// Hidden until a game is shown, and sized to its text (in its font) then, by
+// Qt as it is first shown or as its caption changes: sizing it earlier would
+// load its font for a label nobody sees.
 QLabel* NewScoreLabel(QWidget* parent, int left, int top, const char* caption,
                       const QColor& colour) {
   auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  label->hide();
   sq::SetLayoutFontAtFirstPaint(label,
                                 LabelFont({"Courier New", "Liberation Mono", "Nimbus Mono PS",
                                            "DejaVu Sans Mono", "monospace"}),
-                                TForm1::kScoreFontPixels, [label, left, top] {
-                                  label->adjustSize();
-                                  sq::MoveTo(label, {left, top});
-                                });
+                                TForm1::kScoreFontPixels);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
   label->setAutoFillBackground(false);
   sq::MoveTo(label, {left, top});
-  label->hide();
   return label;
 }
 
@@ -53,12 +53,15 @@ QLabel* NewScoreLabel(QWidget* parent, int left, int top, const char* caption,
 void TForm1::BuildLayout() {
   imgGore = sq::NewPicture(this, 0, 0, 575, 4, ":/main/gore.jpg");
   Image2 = sq::NewPicture(this, 8, 4, 247, 46, ":/main/title.jpg");
+  Image2->setDrawnFromBytes(true);  // never changes, seldom painted again
 
   Label3 = new QLabel(QStringLiteral("Label3"), this);
   sq::Place(Label3, 24, 48, 32, 13);
   Label3->hide();
 
   imgMain = sq::NewPicture(this, 8, 48, 360, 360, ":/main/start.jpg");
+  // The largest picture, shown until the first game: never held decoded.
+  imgMain->setDrawnFromBytes(true);
 
   imgNew = NewButton(this, 384, 48, 85, 85, "new", "Click here to start a new game");
   imgHelp = NewButton(this, 480, 232, 85, 85, "help",

@@ -2,8 +2,9 @@
 // QT_SCALE_FACTOR=2 on the X display): each picture on screen is read once,
 // from the art of the screen's ratio (never a 1x file that has a companion
 // at scale 2), and drawn from it; what is not on screen (the hidden marks,
-// the hover faces) is not read before it is shown; the labels' fonts, set
-// at the first paint, are the ones the layout names.
+// the hover faces) is not read before it is shown; the start picture and
+// the title are not held decoded; the labels' fonts, set at the first paint,
+// are the ones the layout names.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QStringList>
+#include <QTest>
 
 #include "tests/ui/support/sharp_art.h"
 #include "tests/ui/support/test_turn_flow_support.h"
@@ -81,10 +83,27 @@ TEST(FirstFrame, ReadsEachPictureOnScreenOnceFromTheArtOfTheScreensRatio) {
     EXPECT_FALSE(button->isOver()) << "hover " << hover;
   }
   EXPECT_EQ(log.reads, QStringList{artOf(MainPicture("new_over"))});
+
+  // The pointer over the start picture, and the keys that move the board's
+  // cursor, paint nothing of it again: it is not decoded a second time.
+  log.reads.clear();
+  for (const QPoint box : {Program::BoxCentre(0, 0), Program::BoxCentre(4, 4), Program::BoxCentre(8, 2)}) {
+    program.MoveTo(box);
+    QApplication::processEvents();
+  }
+  for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
+    QTest::keyClick(program.operator->(), key);
+    QApplication::processEvents();
+  }
+  EXPECT_FALSE(log.reads.contains(artOf(MainPicture("start")))) << log.reads.join(' ').toStdString();
 }
 
 TEST(FirstFrame, IsDrawnFromTheSharpArtWithTheLayoutsFonts) {
   Program program;
+  // The start picture, the largest, and the title are drawn from their
+  // bytes and not held.
+  EXPECT_FALSE(program->imgMain->holdsPixels());
+  EXPECT_FALSE(program->Image2->holdsPixels());
   if (program->devicePixelRatioF() > 1.0) {
     ExpectDrawnFrom2x(program->imgMain, MainPicture("start"));
     ExpectDrawnFrom2x(program->Image2, MainPicture("title"));
@@ -105,10 +124,22 @@ TEST(FirstFrame, IsDrawnFromTheSharpArtWithTheLayoutsFonts) {
     EXPECT_EQ(QFontInfo(program->Label1->font()).family(), first);
   }
   EXPECT_TRUE(program->Label1->font().bold());
-  // The hidden score labels are sized to their text in their own font.
+  // The hidden score labels have their font; they are sized when shown.
   for (QLabel* score : {program->lblMyScore, program->lblHisScore}) {
+    EXPECT_TRUE(score->isHidden());
+    EXPECT_EQ(score->font().pixelSize(), TForm1::kScoreFontPixels);
+  }
+}
+
+TEST(FirstFrame, ScoreLabelsShowTheirWholeTextInTheirFontWhenAGameShows) {
+  Program program;
+  program.NewGame(0);
+  for (QLabel* score : {program->lblMyScore, program->lblHisScore}) {
+    ASSERT_TRUE(score->isVisible());
     EXPECT_EQ(score->font().pixelSize(), TForm1::kScoreFontPixels);
     EXPECT_EQ(score->size(), score->sizeHint()) << score->text().toStdString();
+    EXPECT_GE(score->width(), score->fontMetrics().horizontalAdvance(score->text()))
+        << score->text().toStdString();
   }
 }
 

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "tests/ui/support/ui_fixture.h"
@@ -80,6 +82,37 @@ TEST(PictureTest, PaintsItsImageUnscaledAtTheTopLeftAndNothingWithoutOne) {
   picture->clearImage();
   shot = window.grab().toImage();
   EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::blue)) << "shows through";
+}
+
+TEST(PictureTest, DrawnFromItsBytesShowsTheDecodedPictureWhereverPaintedAndHoldsNone) {
+  const QString start = QStringLiteral(":/main/start.jpg");
+  const QImage decoded = LoadJpeg(start).convertToFormat(QImage::Format_RGB32);
+  Picture picture;
+  picture.resize(decoded.size());
+  picture.setPicture(start);
+  picture.setDrawnFromBytes(true);
+  if (!qFuzzyCompare(picture.pictureRatio(), 1.0)) {
+    GTEST_SKIP() << "compared pixel for pixel at ratio 1 only";
+  }
+  // The whole, and areas painted again alone: from a strip boundary, from an
+  // odd row to inside a strip, the last row, a corner.
+  const QRect areas[] = {QRect(0, 0, 360, 360), QRect(30, 101, 200, 37), QRect(0, 359, 360, 1),
+                         QRect(350, 0, 10, 10)};
+  for (const QRect& area : areas) {
+    QImage shot(picture.size(), QImage::Format_RGB32);
+    shot.fill(Qt::magenta);
+    picture.render(&shot, area.topLeft(), QRegion(area));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        ASSERT_EQ(shot.pixel(x, y), decoded.pixel(x, y))
+            << "at " << x << "," << y << " painting " << area.x() << "," << area.y() << " "
+            << area.width() << "x" << area.height();
+      }
+    }
+    EXPECT_FALSE(picture.holdsPixels());
+  }
+  // Its pixels asked for, it is decoded as any other.
+  EXPECT_EQ(picture.image().convertToFormat(QImage::Format_RGB32), decoded);
 }
 
 TEST(PictureTest, HintShowsOnlyWhileShowHintIsOn) {
@@ -215,6 +248,42 @@ TEST_F(JpegLoaderTest, ErrorsNameTheFileAndGiveLibjpegTurbosReason) {
   const QByteArray whole = Jpeg(noise);
   const QString cut = Write("cut.jpg", whole.left(whole.size() * 2 / 3));
   EXPECT_EQ(LoadJpeg(cut).size(), QSize(200, 200));
+}
+
+TEST_F(JpegLoaderTest, RowsReadAfterASkipAreTheWholePicturesRows) {
+  const QString start = QStringLiteral(":/main/start.jpg");
+  const QImage whole = LoadJpeg(start);
+  const QByteArray bytes = ReadPictureBytes(start);
+  struct Case {
+    const char* what;
+    int skipTo;
+    int stripRows;
+  };
+  const Case cases[] = {
+      {"from the top, strips of 16", 0, 16},
+      {"from an odd row, strips of 7", 101, 7},
+      {"the last row alone", 359, 16},
+      {"a strip taller than what is left", 350, 64},
+      {"a skip past the end", 400, 16},
+  };
+  for (const Case& c : cases) {
+    JpegRows rows(bytes, start);
+    ASSERT_EQ(rows.size(), whole.size()) << c.what;
+    rows.skipTo(c.skipTo);
+    const int first = std::min(c.skipTo, whole.height());
+    EXPECT_EQ(rows.nextRow(), first) << c.what;
+    QImage strip(whole.width(), c.stripRows, QImage::Format_RGB888);
+    int row = first;
+    while (const int count = rows.read(strip)) {
+      for (int i = 0; i < count; ++i, ++row) {
+        ASSERT_EQ(std::memcmp(strip.constScanLine(i), whole.constScanLine(row),
+                              static_cast<size_t>(whole.width()) * 3),
+                  0)
+            << c.what << ": row " << row;
+      }
+    }
+    EXPECT_EQ(row, whole.height()) << c.what << ": every row to the last, none more";
+  }
 }
 
 TEST_F(JpegLoaderTest, LayoutPicturesDecodeFromTheResources) {
