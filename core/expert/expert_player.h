@@ -16,7 +16,7 @@ namespace sq::expert {
 // where the thinking stops is the same on every machine.
 struct Budget {
   Clock::duration time = std::chrono::milliseconds(800);
-  Clock::duration cpu = std::chrono::milliseconds(500);
+  Clock::duration cpu = std::chrono::milliseconds(750);
   std::uint64_t nodes = UINT64_MAX;
 };
 
