@@ -69,17 +69,10 @@ Corridor WalkCorridor(const Position& p, int start, std::array<bool, kCells>& se
   return c;
 }
 
-// Whether `line` (between two boxes with two undrawn sides each) lies on a
-// loop with no meeting box.
-bool IsLoopLine(const Position& p, int line) {
-  std::array<bool, kCells> seen{};
-  return WalkCorridor(p, kLineEnds[line].a, seen).loop;
-}
-
 // Takes every box on offer after `opened` was drawn, following each chain
 // through boxes that are left with one undrawn side; the lines go onto
-// `drawn`. Returns the boxes taken.
-int TakeAll(Position& p, int opened, std::vector<int>& drawn) {
+// `drawn` from `count` on. Returns the boxes taken.
+int TakeAll(Position& p, int opened, int* drawn, int& count) {
   int stack[2 * kCells + 2];
   int n = 0, taken = 0;
   stack[n++] = kLineEnds[opened].a;
@@ -90,7 +83,7 @@ int TakeAll(Position& p, int opened, std::vector<int>& drawn) {
     int open[4];
     p.OpenLines(box, open);
     taken += p.Draw(open[0]);
-    drawn.push_back(open[0]);
+    drawn[count++] = open[0];
     stack[n++] = Position::Across(open[0], box);
   }
   return taken;
@@ -100,18 +93,19 @@ int TakeAll(Position& p, int opened, std::vector<int>& drawn) {
 
 LoonyValuer::LoonyValuer() : table_(kTableSize) {}
 
-std::vector<int> LoonyValuer::Openings(const Position& p) const {
+int LoonyValuer::Openings(const Position& p, Opening* out) const {
   std::array<bool, kCells> seen{};
-  std::vector<Corridor> corridors;
+  std::array<Corridor, kCells> corridors;
+  int n = 0;
   for (int box = 0; box < kCells; ++box)
-    if (p.Degree(box) == 2 && !seen[box]) corridors.push_back(WalkCorridor(p, box, seen));
+    if (p.Degree(box) == 2 && !seen[box]) corridors[n++] = WalkCorridor(p, box, seen);
   // Shortest first: the cheapest way to pass the duty to open is tried
   // first, which cuts the most.
-  std::sort(corridors.begin(), corridors.end(), [](const Corridor& a, const Corridor& b) {
+  std::sort(corridors.begin(), corridors.begin() + n, [](const Corridor& a, const Corridor& b) {
     return std::tie(a.length, a.loop, a.endA, a.endB) < std::tie(b.length, b.loop, b.endA, b.endB);
   });
-  std::vector<int> lines;
-  for (std::size_t i = 0; i < corridors.size(); ++i) {
+  int lines = 0;
+  for (int i = 0; i < n; ++i) {
     const Corridor& c = corridors[i];
     // A loop of the same size, or a corridor of the same length between the
     // same boxes, is the same choice.
@@ -120,7 +114,7 @@ std::vector<int> LoonyValuer::Openings(const Position& p) const {
       if (c.length == d.length && c.loop == d.loop && c.endA == d.endA && c.endB == d.endB)
         continue;
     }
-    lines.push_back(c.middleLine >= 0 ? c.middleLine : c.endLine);
+    out[lines++] = {c.middleLine >= 0 ? c.middleLine : c.endLine, c.loop};
   }
   return lines;
 }
@@ -177,11 +171,13 @@ int LoonyValuer::SolveOpenings(Position& p, int alpha, int beta, int* bestLine, 
       if (p.Degree(box) == 2 && !seen[box]) loops.push_back({true, WalkCorridor(p, box, seen).length});
     return OpenerValue(std::move(loops), kExactComponents);
   }
-  std::vector<int> lines = Openings(p);
+  Opening lines[kCells];
+  const int count = Openings(p, lines);
   if (hint >= 0)
-    if (auto at = std::find(lines.begin(), lines.end(), hint); at != lines.end())
-      std::rotate(lines.begin(), at, at + 1);
-  if (lines.empty()) {  // safe lines after all: every line, as a plain search
+    if (auto at = std::find_if(lines, lines + count, [hint](const Opening& o) { return o.line == hint; });
+        at != lines + count)
+      std::rotate(lines, at, at + 1);
+  if (count == 0) {  // safe lines after all: every line, as a plain search
     int best = -kInfinity;
     for (int line : CandidateLines(p)) {
       const int taken = p.Draw(line);
@@ -195,13 +191,14 @@ int LoonyValuer::SolveOpenings(Position& p, int alpha, int beta, int* bestLine, 
     return best;
   }
   int best = -kInfinity;
-  std::vector<int> drawn;
-  for (int line : lines) {
-    const bool loop = p.Degree(kLineEnds[line].a) == 2 && p.Degree(kLineEnds[line].b) == 2 &&
-                      IsLoopLine(p, line);
-    drawn.assign(1, line);
+  int drawn[kLines];
+  for (int i = 0; i < count; ++i) {
+    const int line = lines[i].line;
+    const bool loop = lines[i].loop;
+    int drawnCount = 0;
+    drawn[drawnCount++] = line;
     p.Draw(line);
-    const int taken = TakeAll(p, line, drawn);
+    const int taken = TakeAll(p, line, drawn, drawnCount);
     // The taker keeps control by handing back the last two boxes (four of
     // a loop) and opening nothing: the same board is left either way.
     const int handout = loop ? 4 : 2;
@@ -219,7 +216,7 @@ int LoonyValuer::SolveOpenings(Position& p, int alpha, int beta, int* bestLine, 
         v = -taker;
       }
     }
-    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) p.Undraw(*it);
+    for (int k = drawnCount - 1; k >= 0; --k) p.Undraw(drawn[k]);
     if (stopped_ || gaveUp_) return 0;
     if (v > best) {
       best = v;

@@ -62,8 +62,13 @@ class LoonyValuer {
   // `root`: a line is wanted even where only loops are left.
   int SolveOpenings(Position& p, int alpha, int beta, int* bestLine, bool root = false);
   // The lines that open each corridor or loop once (corridors alike in
-  // length and ends only once), when nothing is on offer.
-  std::vector<int> Openings(const Position& p) const;
+  // length and ends only once), when nothing is on offer, into `out` (room
+  // for one a box); returns how many.
+  struct Opening {
+    int line;
+    bool loop;
+  };
+  int Openings(const Position& p, Opening* out) const;
 
   std::vector<Entry> table_;
   std::uint64_t nodes_ = 0;
