@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/board.h"
+#include "bench/expert_match/middle_game.h"
 #include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_position.h"
 #include "core/expert/expert_safe_lines.h"
@@ -25,15 +25,6 @@ namespace {
 
 using sq::expert::Position;
 using sq::expert::Search;
-
-std::vector<int> SafeLines(const Position& p) {
-  std::vector<int> safe;
-  for (int l = 0; l < sq::expert::kLines; ++l) {
-    const auto e = sq::expert::kLineEnds[l];
-    if (!p.Drawn(l) && p.Degree(e.a) >= 3 && p.Degree(e.b) >= 3) safe.push_back(l);
-  }
-  return safe;
-}
 
 }  // namespace
 
@@ -48,17 +39,14 @@ int main(int argc, char** argv) {
   double ms = 0;
   long valueSum = 0;
   for (int i = 0; i < positions; ++i) {
-    const int target = std::uniform_int_distribution<int>(minSafe, maxSafe)(random);
-    Position p = *Position::FromBoard(sq::StartingFrame());
-    for (auto safe = SafeLines(p); static_cast<int>(safe.size()) > target; safe = SafeLines(p))
-      p.Draw(safe[std::uniform_int_distribution<std::size_t>(0, safe.size() - 1)(random)]);
+    const Position p = sq::bench::RandomMiddleGame(random, minSafe, maxSafe);
     sq::expert::LoonyValuer valuer;  // a fresh one: each position costs what it costs alone
     const auto t0 = std::chrono::steady_clock::now();
     const auto r = prove ? sq::expert::ProveSafeLines(p, 0, Search::kNoDeadline, UINT64_MAX, &valuer)
                          : sq::expert::SolveSafeLines(p, Search::kNoDeadline, UINT64_MAX, &valuer);
     const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     std::printf("position %2d, %2d safe lines: value %+4d, %8llu positions, %10llu of the valuer, %8.1f ms\n",
-                i, static_cast<int>(SafeLines(p).size()), r.value,
+                i, static_cast<int>(sq::bench::SafeLinesOf(p).size()), r.value,
                 static_cast<unsigned long long>(r.nodes),
                 static_cast<unsigned long long>(valuer.Nodes()), t);
     searchNodes += r.nodes;

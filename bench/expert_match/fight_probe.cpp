@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/expert_match/long_chain_player.h"
+#include "bench/expert_match/middle_game.h"
 #include "core/board.h"
 #include "core/expert/expert_fight.h"
 #include "core/expert/expert_loony_exact.h"
@@ -28,14 +29,10 @@
 
 namespace {
 
+using sq::bench::IsSafe;
 using sq::expert::Deadline;
 using sq::expert::Position;
 using sq::expert::Search;
-
-bool Safe(const Position& p, int line) {
-  const auto e = sq::expert::kLineEnds[line];
-  return !p.Drawn(line) && p.Degree(e.a) >= 3 && p.Degree(e.b) >= 3;
-}
 
 sq::expert::LoonyValuer& Valuer() {
   static sq::expert::LoonyValuer valuer;
@@ -107,7 +104,7 @@ void Probe(const Position& p, int line, std::uint64_t weighsBefore, std::uint64_
   ++c.turns;
   c.finished += own.finished;
   std::optional<int> chosen;
-  if (Safe(p, line)) {
+  if (IsSafe(p, line)) {
     Position after = p;
     after.Draw(line);
     if (const auto v = ExactFight(after)) chosen = -*v;
@@ -115,7 +112,7 @@ void Probe(const Position& p, int line, std::uint64_t weighsBefore, std::uint64_
   const bool lost = !chosen || *chosen < *best;
   if (lost) {
     ++c.lost;
-    if (!Safe(p, line)) ++c.lostNotSafe;
+    if (!IsSafe(p, line)) ++c.lostNotSafe;
     else if (own.finished) ++c.lostFinished;
     else ++c.lostUnfinished;
   }
@@ -145,7 +142,7 @@ int main(int argc, char** argv) {
     for (int n = 0; n < opening; ++n) {
       std::vector<int> safe;
       for (int l = 0; l < sq::expert::kLines; ++l)
-        if (Safe(p, l)) safe.push_back(l);
+        if (IsSafe(p, l)) safe.push_back(l);
       p.Draw(safe[std::uniform_int_distribution<std::size_t>(0, safe.size() - 1)(random)]);
     }
     bool expertToMove = g % 2 == 0;

@@ -15,32 +15,22 @@
 #include <random>
 #include <vector>
 
-#include "core/board.h"
+#include "bench/expert_match/middle_game.h"
 #include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_position.h"
 #include "core/expert/expert_search.h"
 
 namespace {
 
+using sq::bench::RandomMiddleGame;
+using sq::bench::SafeLinesOf;
 using sq::expert::LoonyValuer;
 using sq::expert::Position;
 using sq::expert::Search;
 
-bool Safe(const Position& p, int line) {
-  const auto e = sq::expert::kLineEnds[line];
-  return !p.Drawn(line) && p.Degree(e.a) >= 3 && p.Degree(e.b) >= 3;
-}
-
-std::vector<int> SafeLines(const Position& p) {
-  std::vector<int> safe;
-  for (int l = 0; l < sq::expert::kLines; ++l)
-    if (Safe(p, l)) safe.push_back(l);
-  return safe;
-}
-
 // Safe lines drawn at random until one is left; returns the end.
 Position PlayOut(Position p, std::mt19937_64& random) {
-  for (auto safe = SafeLines(p); !safe.empty(); safe = SafeLines(p))
+  for (auto safe = SafeLinesOf(p); !safe.empty(); safe = SafeLinesOf(p))
     p.Draw(safe[std::uniform_int_distribution<std::size_t>(0, safe.size() - 1)(random)]);
   return p;
 }
@@ -73,12 +63,7 @@ int main(int argc, char** argv) {
   double exactMs = 0;
   int ends = 0;
   for (int i = 0; i < positions; ++i) {
-    // A middle-game position: safe lines drawn at random from the start
-    // until between minSafe and maxSafe are left.
-    const int target = std::uniform_int_distribution<int>(minSafe, maxSafe)(random);
-    Position p = *Position::FromBoard(sq::StartingFrame());
-    for (auto safe = SafeLines(p); static_cast<int>(safe.size()) > target; safe = SafeLines(p))
-      p.Draw(safe[std::uniform_int_distribution<std::size_t>(0, safe.size() - 1)(random)]);
+    const Position p = RandomMiddleGame(random, minSafe, maxSafe);
     for (int k = 0; k < playouts; ++k) {
       const Position end = PlayOut(p, random);
       // Each way keeps a valuer of its own over all ends, as a search would.
