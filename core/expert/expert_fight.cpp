@@ -14,15 +14,24 @@ bool CanTake(const Position& p) {
 }
 
 // In the rough search an end whose exact value needs more positions than
-// this is estimated (Search::Estimate): a few networks of many meeting boxes
-// would otherwise keep it from finishing at all.
+// this is estimated: a few networks of many meeting boxes would otherwise
+// keep it from finishing at all. The estimate weighs a few of the opener's
+// choices at each turn, far nearer the exact value than the plain one
+// (leaf_probe), within a limit of its own.
 constexpr std::uint64_t kPositionsPerEnd = 300;
+constexpr int kRoughOpenings = 4;
+constexpr std::uint64_t kRoughEstimatePositions = 20000;
 
 // The valuer of the fight's thread, one search at a time: its values depend
 // on the position alone, so what it keeps from earlier moves only saves time.
 struct FightValuer {
+  FightValuer() {
+    estimator.SetOpeningsWeighed(kRoughOpenings);
+    estimator.SetLimitPerValue(kRoughEstimatePositions);
+  }
   std::mutex busy;
   LoonyValuer valuer;
+  LoonyValuer estimator;
 };
 FightValuer& Shared() {
   static FightValuer shared;
@@ -49,7 +58,9 @@ FightWeighed WeighFight(const Position& position, Clock::duration wall, Clock::d
     const Deadline roughPart = Deadline::After(wall / 5, cpu / 5);
     valuer.SetDeadline(roughPart);
     valuer.SetLimitPerValue(kPositionsPerEnd);
+    valuer.SetEstimator(&Shared().estimator);
     w.rough = SolveFight(position, roughPart, nodes, &valuer);
+    valuer.SetEstimator(nullptr);
   }
   valuer.SetDeadline(own);
   valuer.SetLimitPerValue(0);

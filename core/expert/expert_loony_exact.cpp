@@ -172,7 +172,10 @@ int LoonyValuer::SolveOpenings(Position& p, int alpha, int beta, int* bestLine, 
     return OpenerValue(std::move(loops), kExactComponents);
   }
   Opening lines[kCells];
-  const int count = Openings(p, lines);
+  int count = Openings(p, lines);
+  // Cut before the stored line is put first, so that which openings are
+  // weighed depends on the position alone.
+  if (openingsWeighed_ > 0) count = std::min(count, openingsWeighed_);
   if (hint >= 0)
     if (auto at = std::find_if(lines, lines + count, [hint](const Opening& o) { return o.line == hint; });
         at != lines + count)
@@ -235,6 +238,14 @@ int LoonyValuer::Value(const Position& position, int alpha, int beta) {
   gaveUp_ = false;
   Position p = position;
   return Solve(p, alpha, beta);
+}
+
+int LoonyValuer::Estimate(const Position& position) {
+  if (estimator_) {
+    const int v = estimator_->Value(position);
+    if (!estimator_->GaveUp() && !estimator_->Stopped()) return v;
+  }
+  return Search(position, Search::kNoDeadline).Estimate();
 }
 
 int LoonyValuer::BestLine(const Position& position) {

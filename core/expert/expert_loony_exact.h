@@ -47,6 +47,17 @@ class LoonyValuer {
   void SetLimitPerValue(std::uint64_t positions) { limitPerValue_ = positions; }
   bool GaveUp() const { return gaveUp_; }
 
+  // What a value given up is estimated by (Estimate): `estimator`, a valuer
+  // that weighs only a few of the opener's choices, when given; else
+  // Search::Estimate.
+  void SetEstimator(LoonyValuer* estimator) { estimator_ = estimator; }
+  int Estimate(const Position& position);
+
+  // At most `openings` of the opener's choices (the shortest corridors)
+  // are weighed at each turn; 0: all. The value is then an estimate, and a
+  // valuer set so keeps its table apart from exact ones by being its own.
+  void SetOpeningsWeighed(int openings) { openingsWeighed_ = openings; }
+
   // Positions visited since the valuer was made.
   std::uint64_t Nodes() const { return nodes_; }
 
@@ -77,6 +88,8 @@ class LoonyValuer {
   int hintLine_ = -1;
   std::uint64_t limitPerValue_ = 0;
   std::uint64_t valueStart_ = 0;
+  int openingsWeighed_ = 0;
+  LoonyValuer* estimator_ = nullptr;
   bool gaveUp_ = false;  // from Solve to SolveOpenings: the stored best opening
 };
 

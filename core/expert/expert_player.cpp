@@ -44,6 +44,20 @@ LoonyValuer& Valuer() {
   return valuer;
 }
 
+// The ends of the tree's playouts are valued with this many of the
+// opener's choices weighed at each turn (the shortest corridors): about
+// ten times the estimate's cost, and a third as far from the exact value
+// (tree_probe, leaf_probe). A value that would need more positions than
+// the limit is estimated.
+constexpr int kLeafOpenings = 4;
+constexpr std::uint64_t kLeafPositions = 20000;
+LoonyValuer& LeafValuer() {
+  thread_local LoonyValuer valuer;
+  valuer.SetOpeningsWeighed(kLeafOpenings);
+  valuer.SetLimitPerValue(kLeafPositions);
+  return valuer;
+}
+
 // Most searches of the fight finish in a few milliseconds; only then is
 // the tree started beside the one that goes on.
 constexpr auto kQuickFight = std::chrono::milliseconds(20);
@@ -97,7 +111,8 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
     int treeLine = -1;
     if (fight.wait_for(kQuickFight) != std::future_status::ready && !canTake &&
         safe > kSearchSafeLines)
-      treeLine = BestSafeLineByTree(position, random, deadline, nodesLeft, &solved);
+      treeLine =
+          BestSafeLineByTree(position, random, deadline, nodesLeft, &solved, &LeafValuer());
     if (const int line = FightLine(fight.get()); line >= 0) return line;
     if (treeLine >= 0) return treeLine;
     if (canTake && safe > kSearchSafeLines) return fallback;
@@ -111,7 +126,8 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
     auto proof = std::async(std::launch::async, [&position, &budget, &won, proofNodes, never, lead] {
       return ProveWin(position, -lead, budget.time, budget.cpu, proofNodes, never, &won);
     });
-    const int treeLine = BestSafeLineByTree(position, random, deadline, nodesLeft, &won);
+    const int treeLine =
+        BestSafeLineByTree(position, random, deadline, nodesLeft, &won, &LeafValuer());
     if (const SafeLinesResult r = proof.get(); r.finished && r.line >= 0) return r.line;
     return treeLine;
   }
@@ -120,7 +136,7 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
     Deadline early = deadline;
     if (safe > kFullThoughtSafeLines && !deadline.Never())
       early = Deadline::After(budget.time, budget.cpu * kFullThoughtSafeLines / safe);
-    return BestSafeLineByTree(position, random, early, nodesLeft);
+    return BestSafeLineByTree(position, random, early, nodesLeft, nullptr, &LeafValuer());
   }
 
   // The first of equally good lines wins, so a shuffle breaks ties.

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_position.h"
 #include "core/expert/expert_search.h"
 
@@ -15,6 +16,10 @@ namespace sq::expert {
 // One playout's value for the player to move in `position` (no box on offer).
 int PlayoutValue(const Position& position, std::mt19937_64& random,
                  Meetings meetings = Meetings::kFollowed);
+// The same with the end valued by `ends`: a loony valuer that weighs a few
+// of the opener's choices at each turn (LoonyValuer::SetOpeningsWeighed),
+// far nearer the exact value than the estimate at a few times its cost.
+int PlayoutValue(const Position& position, std::mt19937_64& random, LoonyValuer& ends);
 
 // The safe line of `safe` with the best average playout value for the player
 // to move, sampled round by round over all of them until `deadline` or

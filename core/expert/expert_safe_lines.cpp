@@ -62,7 +62,7 @@ class SafeLineSearch {
       if (exact_->Stopped()) stopped_ = true;
       if (!exact_->GaveUp()) return v;
       ++estimated_;
-      return Search(pos_, Search::kNoDeadline).Estimate();
+      return exact_->Estimate(pos_);
     }
     if (n == 0) return Search(pos_, Search::kNoDeadline).Estimate();
     if (bestLine && firstLine_ >= 0) hint = firstLine_;

@@ -57,7 +57,7 @@ int SelectChild(const std::vector<Node>& nodes, int at) {
 
 int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
                        Deadline deadline, std::uint64_t iterations,
-                       const std::atomic<bool>* stop) {
+                       const std::atomic<bool>* stop, LoonyValuer* ends) {
   std::vector<Node> nodes;
   nodes.reserve(1 << 16);
   nodes.push_back(Node{});
@@ -84,7 +84,7 @@ int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
       }
     }
     // For the player to move at the leaf; every safe line passes the move.
-    double v = PlayoutValue(p, random) * scale;
+    double v = (ends ? PlayoutValue(p, random, *ends) : PlayoutValue(p, random)) * scale;
     for (auto it = path.rbegin(); it != path.rend(); ++it) {
       v = -v;
       nodes[*it].visits += 1;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <random>
 
+#include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_position.h"
 #include "core/expert/expert_search.h"
 
@@ -18,8 +19,10 @@ namespace sq::expert {
 // The safe line to draw (no box may be on offer, at least one safe line),
 // after `iterations` playouts or at `deadline`, whichever comes first (at
 // least one playout per safe line of the root), or once `stop` turns true.
+// `ends`, when given, values the ends of the playouts (see PlayoutValue);
+// else the estimate does.
 int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
                        Deadline deadline, std::uint64_t iterations,
-                       const std::atomic<bool>* stop = nullptr);
+                       const std::atomic<bool>* stop = nullptr, LoonyValuer* ends = nullptr);
 
 }  // namespace sq::expert

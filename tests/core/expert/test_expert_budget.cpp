@@ -57,16 +57,19 @@ TEST(ExpertBudget, OutOfPositionsItOpensTheSmallestComponent) {
 // The same position and seed give the same line, whatever the expert
 // searched before: stored values of earlier moves and games never answer.
 TEST(ExpertBudget, AMoveDependsOnItsPositionAlone) {
-  const std::vector<BoardBytes> boards = BoardsOfARandomGame(77, {40, 30, 24, 19, 17});
+  // From the tree of the middle game (its ends' values kept from move to
+  // move) to the end.
+  const std::vector<BoardBytes> boards = BoardsOfARandomGame(77, {120, 100, 40, 30, 24, 19, 17});
   std::vector<int> first;
   for (const BoardBytes& board : boards) {
     std::mt19937_64 random(5);
     first.push_back(expert::ChooseLine(PositionOf(board), random, Nodes(3000)));
   }
   // Other games in between, searched with a larger budget.
-  for (const BoardBytes& board : BoardsOfARandomGame(78, {40, 30, 24, 20})) {
+  for (const BoardBytes& board : BoardsOfARandomGame(78, {118, 96, 40, 30, 24, 20})) {
     std::mt19937_64 random(9);
-    expert::ChooseLine(PositionOf(board), random, Nodes(50000));
+    const expert::Position p = PositionOf(board);
+    expert::ChooseLine(p, random, Nodes(p.LinesLeft() > 60 ? 6000 : 50000));
   }
   for (std::size_t i = boards.size(); i-- > 0;) {
     std::mt19937_64 random(5);

@@ -3,9 +3,12 @@
 // that meet, on loops, and on late boards of real games.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/expert/expert_loony_exact.h"
+#include "core/expert/expert_search.h"
 #include "tests/core/expert/expert_games.h"
 #include "tests/core/expert/expert_reference.h"
 
@@ -70,6 +73,41 @@ TEST(LoonyExact, LateBoardsOfRandomGames) {
   }
   EXPECT_EQ(checked, 80);
   EXPECT_GT(meeting, 25) << "too few boards where chains meet";
+}
+
+// Where the safe lines of a random game first run out: a network of many
+// corridors, as at the end of a playout.
+std::vector<expert::Position> FirstLoonyBoards(int wanted) {
+  std::vector<expert::Position> boards;
+  for (std::uint32_t seed = 1; static_cast<int>(boards.size()) < wanted && seed < 400; ++seed) {
+    for (const BoardBytes& board : BoardsOfARandomGame(seed, {110, 104, 98, 92, 86, 80})) {
+      const expert::Position p = PositionOf(board);
+      if (HasSafeLine(p)) continue;
+      if (!CanTake(p)) boards.push_back(p);
+      break;
+    }
+  }
+  return boards;
+}
+
+// A valuer that weighs only the shortest few openings at each turn is an
+// estimate, and a close one: over such networks it is far nearer the exact
+// value than the plain estimate, and it weighs no more than it is told (all
+// of them: the exact value).
+TEST(LoonyWeighed, FewOpeningsWeighedComeNearTheExactValue) {
+  const std::vector<expert::Position> boards = FirstLoonyBoards(30);
+  ASSERT_EQ(boards.size(), 30u);
+  expert::LoonyValuer exact, four, all;
+  four.SetOpeningsWeighed(4);
+  all.SetOpeningsWeighed(kCells);
+  int offWeighed = 0, offEstimate = 0;
+  for (const expert::Position& p : boards) {
+    const int truth = exact.Value(p);
+    EXPECT_EQ(all.Value(p), truth);
+    offWeighed += std::abs(four.Value(p) - truth);
+    offEstimate += std::abs(expert::Search(p, expert::Search::kNoDeadline).Estimate() - truth);
+  }
+  EXPECT_LT(offWeighed * 2, offEstimate) << "weighed " << offWeighed << ", estimate " << offEstimate;
 }
 
 }  // namespace

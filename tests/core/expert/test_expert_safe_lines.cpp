@@ -247,6 +247,37 @@ TEST(ExpertSafeLines, ProvesWhetherALineBeatsAThreshold) {
 }
 
 // Out of positions, the solver says so rather than answering.
+// Ends the valuer gives up on (its limit per value) are valued by the
+// estimator it is given: one that weighs every opening gives the exact value
+// back, where the plain estimate is off somewhere.
+TEST(ExpertSafeLines, EndsGivenUpAreValuedByTheEstimatorGiven) {
+  int checked = 0, estimateOff = 0;
+  for (std::uint32_t seed = 1; seed <= 30 && checked < 12; ++seed) {
+    const expert::Position p = PositionOf(BoardsOfARandomGame(seed, {93}).front());
+    const int safe = SafeLines(p);
+    if (safe < 5 || safe > 12 || CanTake(p)) continue;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    expert::LoonyValuer exact;
+    const int best = expert::SolveSafeLines(p, expert::Search::kNoDeadline, UINT64_MAX, &exact).value;
+
+    expert::LoonyValuer givesUp, everyOpening;
+    givesUp.SetLimitPerValue(1);
+    givesUp.SetEstimator(&everyOpening);
+    const expert::SafeLinesResult r =
+        expert::SolveSafeLines(p, expert::Search::kNoDeadline, UINT64_MAX, &givesUp);
+    ASSERT_TRUE(r.finished);
+    EXPECT_GT(r.estimatedEnds, 0u);
+    EXPECT_EQ(r.value, best);
+
+    expert::LoonyValuer plain;
+    plain.SetLimitPerValue(1);
+    estimateOff += expert::SolveSafeLines(p, expert::Search::kNoDeadline, UINT64_MAX, &plain).value != best;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 12);
+  EXPECT_GT(estimateOff, 0) << "the plain estimate was exact everywhere: nothing was shown";
+}
+
 TEST(ExpertSafeLines, StopsAtItsNodeLimit) {
   const expert::Position p = PositionOf(BoardsOfARandomGame(3, {100}).front());
   ASSERT_GT(SafeLines(p), 5);
