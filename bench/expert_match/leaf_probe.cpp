@@ -1,8 +1,9 @@
 // How well the end of a random playout of the safe lines is valued, and at
 // what cost: positions of the middle game with many safe lines are played
 // out at random to their last safe line, and each end is valued by the
-// estimate (Search::Estimate) and by the exact loony valuer, whole and with
-// a limit of positions per value. Prints, for each way, the average
+// estimate (Search::Estimate) and by the exact loony valuer, whole, with a
+// limit of positions per value, and weighing only the shortest few openings
+// at each turn. Prints, for each way, the average
 // difference from the exact value, how often the sign (who wins the rest)
 // is wrong, how often the limit was reached, and the time per value.
 //
@@ -41,7 +42,8 @@ double Ms(std::chrono::steady_clock::duration d) {
 
 struct Way {
   const char* name;
-  std::uint64_t limit;  // 0: the estimate
+  std::uint64_t limit;  // 0: the estimate, unless openings are weighed
+  int openings = 0;     // weighed at each turn (LoonyValuer::SetOpeningsWeighed); 0: all
   double diff = 0, ms = 0;
   int wrongSign = 0, gaveUp = 0, n = 0;
   std::shared_ptr<LoonyValuer> valuer = std::make_shared<LoonyValuer>();
@@ -57,9 +59,15 @@ int main(int argc, char** argv) {
   const int maxSafe = argc > 5 ? std::atoi(argv[5]) : 40;
   std::mt19937_64 random(seed);
   LoonyValuer exact;
-  std::vector<Way> ways = {{"estimate", 0},        {"exact, 100 a value", 100},
-                           {"exact, 300 a value", 300}, {"exact, 1000 a value", 1000},
-                           {"exact, 5000 a value", 5000}};
+  std::vector<Way> ways = {{"estimate", 0},
+                           {"exact, 100 a value", 100},
+                           {"exact, 300 a value", 300},
+                           {"exact, 1000 a value", 1000},
+                           {"exact, 5000 a value", 5000},
+                           {"2 openings weighed", 20000, 2},
+                           {"3 openings weighed", 20000, 3},
+                           {"4 openings weighed", 20000, 4}};
+  for (Way& w : ways) w.valuer->SetOpeningsWeighed(w.openings);
   double exactMs = 0;
   int ends = 0;
   for (int i = 0; i < positions; ++i) {

@@ -12,6 +12,10 @@ namespace {
 // Exploration weight of UCB1, on values scaled to the boxes left.
 constexpr double kExplore = 0.5;
 
+// About how many estimated playouts cost as much as one whose end is valued
+// by a loony valuer weighing a few openings (leaf_probe: 0.3 against 0.02 ms).
+constexpr std::uint64_t kValuedPlayoutCost = 16;
+
 struct Node {
   int line = -1;
   int firstChild = -1;
@@ -65,7 +69,13 @@ int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
   const std::uint64_t atLeast = static_cast<std::uint64_t>(nodes[0].children);
   const double scale = 1.0 / std::max(1, position.BoxesLeft());
   std::vector<int> path;
-  for (std::uint64_t i = 0; i < std::max(iterations, atLeast); ++i) {
+  // A playout valued by `ends` counts as what it costs against estimated
+  // ones, so that a budget of iterations means about the same work either
+  // way (a fixed weight: what the valuer visits depends on what it kept
+  // from earlier moves, and a move must depend on its position alone).
+  const std::uint64_t cost = ends ? kValuedPlayoutCost : 1;
+  std::uint64_t spent = 0;
+  for (std::uint64_t i = 0; i < atLeast || spent < iterations; ++i) {
     if (i >= atLeast && (i & 15) == 0 && (deadline.Passed() || (stop && *stop))) break;
     Position p = position;
     path.assign(1, 0);
@@ -85,6 +95,7 @@ int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
     }
     // For the player to move at the leaf; every safe line passes the move.
     double v = (ends ? PlayoutValue(p, random, *ends) : PlayoutValue(p, random)) * scale;
+    spent += cost;
     for (auto it = path.rbegin(); it != path.rend(); ++it) {
       v = -v;
       nodes[*it].visits += 1;

@@ -19,8 +19,9 @@ namespace sq::expert {
 // The safe line to draw (no box may be on offer, at least one safe line),
 // after `iterations` playouts or at `deadline`, whichever comes first (at
 // least one playout per safe line of the root), or once `stop` turns true.
-// `ends`, when given, values the ends of the playouts (see PlayoutValue);
-// else the estimate does.
+// `ends`, when given, values the ends of the playouts (see PlayoutValue),
+// each such playout counting as several iterations; else the estimate
+// does.
 int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
                        Deadline deadline, std::uint64_t iterations,
                        const std::atomic<bool>* stop = nullptr, LoonyValuer* ends = nullptr);
