@@ -44,11 +44,15 @@ LoonyValuer& Valuer() {
   return valuer;
 }
 
-// The ends of the tree's playouts are valued with this many of the
-// opener's choices weighed at each turn (the shortest corridors): about
-// ten times the estimate's cost, and a third as far from the exact value
-// (tree_probe, leaf_probe). A value that would need more positions than
-// the limit is estimated.
+// From 26 safe lines down, the ends of the tree's playouts are valued with
+// this many of the opener's choices weighed at each turn (the shortest
+// corridors): a third as far from the exact value as the estimate, for
+// about sixteen times the cost of a playout (leaf_probe), and the tree
+// finds the winning line far more often (tree_probe). Further from the
+// end, where a playout is long and its end far off, the tree keeps the
+// estimate and its many more playouts: there the weighed ends lost more
+// games in a match. A value that would need more positions than the limit
+// is estimated.
 constexpr int kLeafOpenings = 4;
 constexpr std::uint64_t kLeafPositions = 20000;
 LoonyValuer& LeafValuer() {
@@ -136,7 +140,7 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
     Deadline early = deadline;
     if (safe > kFullThoughtSafeLines && !deadline.Never())
       early = Deadline::After(budget.time, budget.cpu * kFullThoughtSafeLines / safe);
-    return BestSafeLineByTree(position, random, early, nodesLeft, nullptr, &LeafValuer());
+    return BestSafeLineByTree(position, random, early, nodesLeft);
   }
 
   // The first of equally good lines wins, so a shuffle breaks ties.

@@ -57,9 +57,8 @@ TEST(ExpertBudget, OutOfPositionsItOpensTheSmallestComponent) {
 // The same position and seed give the same line, whatever the expert
 // searched before: stored values of earlier moves and games never answer.
 TEST(ExpertBudget, AMoveDependsOnItsPositionAlone) {
-  // From the tree of the middle game (its ends' values kept from move to
-  // move) to the end.
-  const std::vector<BoardBytes> boards = BoardsOfARandomGame(77, {120, 100, 40, 30, 24, 19, 17});
+  // From the tree of the middle game (81 and 36 safe lines) to the end.
+  const std::vector<BoardBytes> boards = BoardsOfARandomGame(77, {120, 106, 40, 30, 24, 19, 17});
   std::vector<int> first;
   for (const BoardBytes& board : boards) {
     std::mt19937_64 random(5);
