@@ -76,7 +76,9 @@ int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
   const std::uint64_t cost = ends ? kValuedPlayoutCost : 1;
   std::uint64_t spent = 0;
   for (std::uint64_t i = 0; i < atLeast || spent < iterations; ++i) {
-    if (i >= atLeast && (i & 15) == 0 && (deadline.Passed() || (stop && *stop))) break;
+    // A valued playout can take milliseconds: then the clock is read at
+    // every one.
+    if (i >= atLeast && (ends || (i & 15) == 0) && (deadline.Passed() || (stop && *stop))) break;
     Position p = position;
     path.assign(1, 0);
     int at = 0;
