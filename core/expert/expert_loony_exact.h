@@ -54,8 +54,8 @@ class LoonyValuer {
   int Estimate(const Position& position);
 
   // At most `openings` of the opener's choices (the shortest corridors)
-  // are weighed at each turn; 0: all. The value is then an estimate, and a
-  // valuer set so keeps its table apart from exact ones by being its own.
+  // are weighed at each turn; 0: all. The values are then estimates: such a
+  // valuer is kept apart from the exact ones, since its table holds them.
   void SetOpeningsWeighed(int openings) { openingsWeighed_ = openings; }
 
   // Positions visited since the valuer was made.
