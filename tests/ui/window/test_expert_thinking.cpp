@@ -80,7 +80,7 @@ class ExpertThinking : public ::testing::Test {
     program.LeftClick(Program::BoxCentre(4, 4));
   }
 
-  static constexpr std::uint64_t kSlowSearch = 10000;
+  static constexpr std::uint64_t kSlowSearch = 60000;
   Program program;
   bool thinkingSeen = false;
   int linesWhileThinking = -1;
