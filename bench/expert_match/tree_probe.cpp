@@ -4,10 +4,12 @@
 // weighed to its end (exact ends), once with the ends of its playouts
 // estimated (openings 0) and with them valued by a loony valuer that weighs
 // that many of the opener's choices at each turn, for each number given.
+// A way may end in "m": the playouts' worth is their margin alone, not
+// whether they win; and in "t": a second tree on another thread.
 // Prints, for each way, how often the line drawn wins where a win is there,
 // and how many boxes it gives up against the best line on average.
 //
-//   tree_probe [positions=20] [seed=1] [min safe=21] [max safe=23] [openings=0,4]
+//   tree_probe [positions=20] [seed=1] [min safe=21] [max safe=23] [ways=0,4]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +34,9 @@ using sq::expert::Position;
 using sq::expert::Search;
 
 struct Way {
+  std::string name;
   int openings;  // 0: the estimate
+  sq::expert::TreeOptions options;
   std::shared_ptr<LoonyValuer> ends;
   int wins = 0, winnable = 0, n = 0;
   long lost = 0;  // boxes given up against the best line
@@ -48,11 +52,14 @@ int main(int argc, char** argv) {
   std::stringstream list(argc > 5 ? argv[5] : "0,3");
   std::vector<Way> ways;
   for (std::string item; std::getline(list, item, ',');) {
-    Way w{std::atoi(item.c_str()), nullptr};
+    Way w{item, std::atoi(item.c_str()), {}, nullptr};
     if (w.openings > 0) {
       w.ends = std::make_shared<LoonyValuer>();
       w.ends->SetOpeningsWeighed(w.openings);
+      w.options.ends = w.ends.get();
     }
+    if (item.find('m') != std::string::npos) w.options.winWeight = 0;
+    w.options.secondTree = item.find('t') != std::string::npos;
     ways.push_back(w);
   }
   std::mt19937_64 random(seed);
@@ -74,7 +81,7 @@ int main(int argc, char** argv) {
     for (Way& w : ways) {
       const auto deadline = sq::expert::Deadline::After(budget.time, budget.cpu);
       const int line =
-          sq::expert::BestSafeLineByTree(p, random, deadline, UINT64_MAX, nullptr, w.ends.get());
+          sq::expert::BestSafeLineByTree(p, random, deadline, UINT64_MAX, w.options);
       const int v = value(line);
       ++w.n;
       w.lost += best.value - v;
@@ -82,14 +89,14 @@ int main(int argc, char** argv) {
         ++w.winnable;
         w.wins += v > 0;
       }
-      std::printf(" %d: %+d", w.openings, v);
+      std::printf(" %s: %+d", w.name.c_str(), v);
     }
     std::printf("\n");
     std::fflush(stdout);
   }
   for (const Way& w : ways)
-    std::printf("openings weighed %d (0: estimated ends): won %d of %d winnable, %.1f boxes "
+    std::printf("%s (openings weighed, 0: estimated ends): won %d of %d winnable, %.1f boxes "
                 "below the best line on average (%d positions)\n",
-                w.openings, w.wins, w.winnable, double(w.lost) / std::max(w.n, 1), w.n);
+                w.name.c_str(), w.wins, w.winnable, double(w.lost) / std::max(w.n, 1), w.n);
   return 0;
 }

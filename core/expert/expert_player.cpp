@@ -116,7 +116,8 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
     if (fight.wait_for(kQuickFight) != std::future_status::ready && !canTake &&
         safe > kSearchSafeLines)
       treeLine =
-          BestSafeLineByTree(position, random, deadline, nodesLeft, &solved, &LeafValuer());
+          BestSafeLineByTree(position, random, deadline, nodesLeft,
+                             {.stop = &solved, .ends = &LeafValuer(), .lead = lead});
     if (const int line = FightLine(fight.get()); line >= 0) return line;
     if (treeLine >= 0) return treeLine;
     if (canTake && safe > kSearchSafeLines) return fallback;
@@ -131,7 +132,8 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
       return ProveWin(position, -lead, budget.time, budget.cpu, proofNodes, never, &won);
     });
     const int treeLine =
-        BestSafeLineByTree(position, random, deadline, nodesLeft, &won, &LeafValuer());
+        BestSafeLineByTree(position, random, deadline, nodesLeft,
+                           {.stop = &won, .ends = &LeafValuer(), .lead = lead});
     if (const SafeLinesResult r = proof.get(); r.finished && r.line >= 0) return r.line;
     return treeLine;
   }
@@ -140,7 +142,9 @@ int ChooseLine(const Position& position, std::mt19937_64& random, const Budget& 
     Deadline early = deadline;
     if (safe > kFullThoughtSafeLines && !deadline.Never())
       early = Deadline::After(budget.time, budget.cpu * kFullThoughtSafeLines / safe);
-    return BestSafeLineByTree(position, random, early, nodesLeft);
+    // Both cores: the window's thread is idle while the expert thinks.
+    return BestSafeLineByTree(position, random, early, nodesLeft,
+                              {.lead = lead, .secondTree = true});
   }
 
   // The first of equally good lines wins, so a shuffle breaks ties.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <utility>
 #include <vector>
 
 #include "core/expert/expert_playout.h"
@@ -57,17 +59,19 @@ int SelectChild(const std::vector<Node>& nodes, int at) {
   return best;
 }
 
-}  // namespace
+// The root's lines with how often the tree visited each.
+using RootVisits = std::vector<std::pair<int, int>>;
 
-int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
-                       Deadline deadline, std::uint64_t iterations,
-                       const std::atomic<bool>* stop, LoonyValuer* ends) {
+RootVisits GrowTree(const Position& position, std::mt19937_64& random, Deadline deadline,
+                    std::uint64_t iterations, const TreeOptions& options) {
   std::vector<Node> nodes;
   nodes.reserve(1 << 16);
   nodes.push_back(Node{});
   Expand(nodes, 0, position, random);
   const std::uint64_t atLeast = static_cast<std::uint64_t>(nodes[0].children);
   const double scale = 1.0 / std::max(1, position.BoxesLeft());
+  LoonyValuer* const ends = options.ends;
+  const std::atomic<bool>* const stop = options.stop;
   std::vector<int> path;
   // A playout valued by `ends` counts as what it costs against estimated
   // ones, so that a budget of iterations means about the same work either
@@ -95,8 +99,12 @@ int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
         path.push_back(at);
       }
     }
-    // For the player to move at the leaf; every safe line passes the move.
-    double v = (ends ? PlayoutValue(p, random, *ends) : PlayoutValue(p, random)) * scale;
+    // For the player to move at the leaf; every safe line passes the move
+    // and takes no box, so the lead only changes sides.
+    const int boxes = ends ? PlayoutValue(p, random, *ends) : PlayoutValue(p, random);
+    const int margin = boxes + (path.size() % 2 == 1 ? options.lead : -options.lead);
+    double v = options.winWeight * ((margin > 0) - (margin < 0)) +
+               (1 - options.winWeight) * boxes * scale;
     spent += cost;
     for (auto it = path.rbegin(); it != path.rend(); ++it) {
       v = -v;
@@ -104,11 +112,52 @@ int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
       nodes[*it].sum += v;
     }
   }
+  RootVisits visits;
   const Node& root = nodes[0];
-  int best = root.firstChild;
   for (int c = root.firstChild; c < root.firstChild + root.children; ++c)
-    if (nodes[c].visits > nodes[best].visits) best = c;
-  return nodes[best].line;
+    visits.emplace_back(nodes[c].line, nodes[c].visits);
+  return visits;
+}
+
+// The most visited line; the first of equals.
+int MostVisited(const RootVisits& visits) {
+  return std::max_element(visits.begin(), visits.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
+}
+
+// `deadline` for another thread: the same wall-clock time, and the
+// processor time it leaves now counted on that thread's own clock.
+Deadline OnAnotherThread(const Deadline& deadline, std::int64_t cpuLeftNs) {
+  Deadline d = deadline;
+  if (deadline.cpuNs != INT64_MAX) d.cpuNs = ThreadCpuNs() + std::max<std::int64_t>(cpuLeftNs, 0);
+  return d;
+}
+
+}  // namespace
+
+int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
+                       Deadline deadline, std::uint64_t iterations,
+                       const TreeOptions& options) {
+  if (!options.secondTree || (options.ends && !options.helperEnds))
+    return MostVisited(GrowTree(position, random, deadline, iterations, options));
+  // Drawn before either tree starts, so the move depends on the seed alone.
+  std::mt19937_64 helperRandom(random());
+  const std::int64_t cpuLeft =
+      deadline.cpuNs == INT64_MAX ? INT64_MAX : deadline.cpuNs - ThreadCpuNs();
+  const std::uint64_t helperIterations = iterations / 2;
+  TreeOptions helperOptions = options;
+  helperOptions.ends = options.helperEnds;
+  auto helper = std::async(std::launch::async, [&, cpuLeft] {
+    return GrowTree(position, helperRandom, OnAnotherThread(deadline, cpuLeft), helperIterations,
+                    helperOptions);
+  });
+  RootVisits visits =
+      GrowTree(position, random, deadline, iterations - helperIterations, options);
+  for (const auto& [line, n] : helper.get())
+    for (auto& [mine, count] : visits)
+      if (mine == line) count += n;
+  return MostVisited(visits);
 }
 
 }  // namespace sq::expert
