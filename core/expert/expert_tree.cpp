@@ -143,8 +143,7 @@ int BestSafeLineByTree(const Position& position, std::mt19937_64& random,
     return MostVisited(GrowTree(position, random, deadline, iterations, options));
   // Drawn before either tree starts, so the move depends on the seed alone.
   std::mt19937_64 helperRandom(random());
-  const std::int64_t cpuLeft =
-      deadline.cpuNs == INT64_MAX ? INT64_MAX : deadline.cpuNs - ThreadCpuNs();
+  const std::int64_t cpuLeft = deadline.cpuNs - ThreadCpuNs();
   const std::uint64_t helperIterations = iterations / 2;
   TreeOptions helperOptions = options;
   helperOptions.ends = options.helperEnds;

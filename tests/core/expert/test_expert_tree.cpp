@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/expert_match/middle_game.h"
 #include "core/expert/expert_loony_exact.h"
 #include "core/expert/expert_safe_lines.h"
 #include "core/expert/expert_search.h"
@@ -15,21 +16,6 @@
 
 namespace sq::test {
 namespace {
-
-std::vector<int> SafeLines(const expert::Position& p) {
-  std::vector<int> safe;
-  for (int line = 0; line < expert::kLines; ++line)
-    if (!p.Drawn(line) && !GivesBoxes(p, line)) safe.push_back(line);
-  return safe;
-}
-
-// Safe lines drawn at random from the frame until `left` or fewer are left.
-expert::Position FewSafeLines(std::mt19937_64& random, std::size_t left) {
-  expert::Position p = PositionOf(StartingFrame());
-  for (auto safe = SafeLines(p); safe.size() > left; safe = SafeLines(p))
-    p.Draw(safe[std::uniform_int_distribution<std::size_t>(0, safe.size() - 1)(random)]);
-  return p;
-}
 
 // Ends valued exactly: every opening weighed.
 struct ExactEnds {
@@ -52,8 +38,8 @@ TEST(ExpertTree, WithALeadItDrawsALineThatWins) {
   std::mt19937_64 random(3);
   int checked = 0;
   for (int i = 0; i < 40 && checked < 8; ++i) {
-    const expert::Position p = FewSafeLines(random, 5);
-    const std::vector<int> safe = SafeLines(p);
+    const expert::Position p = bench::RandomMiddleGame(random, 2, 5);
+    const std::vector<int> safe = bench::SafeLinesOf(p);
     if (safe.size() < 2 || CanTake(p)) continue;
     std::vector<int> values;
     for (int line : safe) {
